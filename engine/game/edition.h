@@ -1,0 +1,7 @@
+#pragma once
+
+namespace quorble {
+
+enum class Edition { SharewareEdition, OrderedEdition };
+
+}  // namespace quorble
