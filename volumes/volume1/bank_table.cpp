@@ -2,7 +2,570 @@
 
 namespace quorble::volume1 {
 
-// Placeholder until the volume's questions are written.
-const BankTable Bank = {StoreOrder::NumberOrder, {}};
+namespace {
+
+// Texts that more than one field carries.
+constexpr std::string_view kACommunicator = "A communicator";
+constexpr std::string_view kAPhaser = "A phaser";
+constexpr std::string_view kATricorder = "A tricorder";
+constexpr std::string_view kAlfa177 = "Alfa 177";
+constexpr std::string_view kAndrea = "Andrea";
+constexpr std::string_view kBones = "Bones";
+constexpr std::string_view kCaptainKirk = "Captain Kirk";
+constexpr std::string_view kCrewmanDarnell = "Crewman Darnell";
+constexpr std::string_view kCrewmanGreen = "Crewman Green";
+constexpr std::string_view kDeflectorShields = "Deflector shields";
+constexpr std::string_view kDeltaVega = "Delta Vega";
+constexpr std::string_view kDoc = "Doc";
+constexpr std::string_view kDrElizabethDehner = "Dr. Elizabeth Dehner";
+constexpr std::string_view kDrLeonardMcCoy = "Dr. Leonard McCoy";
+constexpr std::string_view kDrMcCoy = "Dr. McCoy";
+constexpr std::string_view kEngineering = "Engineering";
+constexpr std::string_view kExoIII = "Exo III";
+constexpr std::string_view kFalse = "False";
+constexpr std::string_view kGaryMitchell = "Gary Mitchell";
+constexpr std::string_view kImpulseDrive = "Impulse drive";
+constexpr std::string_view kJahn = "Jahn";
+constexpr std::string_view kKevinRiley = "Kevin Riley";
+constexpr std::string_view kLeeKelso = "Lee Kelso";
+constexpr std::string_view kLieutenantSulu = "Lieutenant Sulu";
+constexpr std::string_view kLieutenantUhura = "Lieutenant Uhura";
+constexpr std::string_view kLithium = "lithium";
+constexpr std::string_view kM113 = "M-113";
+constexpr std::string_view kMiri = "Miri";
+constexpr std::string_view kMontgomeryScott = "Montgomery Scott";
+constexpr std::string_view kMrScott = "Mr. Scott";
+constexpr std::string_view kMrSpock = "Mr. Spock";
+constexpr std::string_view kNurseChristineChapel = "Nurse Christine Chapel";
+constexpr std::string_view kPlasma = "plasma";
+constexpr std::string_view kPsi2000 = "Psi 2000";
+constexpr std::string_view kRigelXII = "Rigel XII";
+constexpr std::string_view kSickbay = "Sickbay";
+constexpr std::string_view kSpock = "Spock";
+constexpr std::string_view kTechnicianFisher = "Technician Fisher";
+constexpr std::string_view kThasus = "Thasus";
+constexpr std::string_view kTheAntares = "The Antares";
+constexpr std::string_view kTheBrig = "The brig";
+constexpr std::string_view kTheColumbia = "The Columbia";
+constexpr std::string_view kTheHangarDeck = "The hangar deck";
+constexpr std::string_view kTheRecreationRoom = "The recreation room";
+constexpr std::string_view kTheScienceStation = "The science station";
+constexpr std::string_view kTheTractorBeam = "The tractor beam";
+constexpr std::string_view kTheTransporter = "The transporter";
+constexpr std::string_view kTheTurbolift = "The turbolift";
+constexpr std::string_view kTheValiant = "The Valiant";
+constexpr std::string_view kTrue = "True";
+constexpr std::string_view kTrueOrFalse = "True or False:";
+constexpr std::string_view kVulcan = "Vulcan";
+constexpr std::string_view kWarpDrive = "Warp drive";
+constexpr std::string_view kYeomanJaniceRand = "Yeoman Janice Rand";
+}  // namespace
+
+// Entry i is question i: slot 1 holds the right answer for q 1-25,
+// slot 2 for q 26-50, slot 3 for q 51-75, slot 4 for q 76-100.
+// clang-format off
+const BankTable Bank = {StoreOrder::NumberOrder, {{
+    // q 1
+    {"What registry number is painted on the Enterprise's hull",
+     "",
+     {"NCC-1701", "NCC-1017", "NCC-1710", "NCC-7101"},
+     "The ship's name on the hull carries the prefix U.S.S."},
+    // q 2
+    {"Yes or no:",
+     "Does the false Nancy Crater look different to Kirk, to McCoy and to Darnell?",
+     {"Yes", "No", "", ""},
+     "To McCoy she looks as young as when he courted her"},
+    // q 3
+    {"On which planet do Professor Crater and his wife",
+     "live among ancient ruins",
+     {kM113, kExoIII, kDeltaVega, kAlfa177},
+     "McCoy has come to give the Craters their routine medical check"},
+    // q 4
+    {"Nancy Crater's old pet name for Dr. McCoy is _",
+     "",
+     {"Plum", kBones, "Lenny", kDoc},
+     "She and McCoy had been sweethearts years before"},
+    // q 5
+    {"Which ship brings young Charlie Evans to the Enterprise",
+     "",
+     {kTheAntares, kTheValiant, kTheColumbia, "The Astral Queen"},
+     "Charlie later destroys it with his powers"},
+    // q 6
+    {"Which lost ship's recorder marker does the",
+     "Enterprise find at the edge of the galaxy",
+     {kTheValiant, kTheAntares, kTheColumbia, "The Farragut"},
+     "The Valiant had been lost some two centuries earlier"},
+    // q 7
+    {"Which planet is breaking up when the",
+     "Enterprise visits in The Naked Time",
+     {kPsi2000, "Omicron Ceti III", "Taurus II", kRigelXII},
+     "The research team on its surface is found dead"},
+    // q 8
+    {"Which planet was the landing party surveying",
+     "when the transporter split Kirk in two",
+     {kAlfa177, kPsi2000, kDeltaVega, kM113},
+     "Its nights turn deadly cold for the party left below"},
+    // q 9
+    {"Harry Mudd's full name is _ Fenton Mudd",
+     "",
+     {"Harcourt", "Harold", "Harrison", "Harvey"},
+     "When first rescued, he calls himself Leo Walsh"},
+    // q 10
+    {"Dr. Roger Korby is the long-lost fiance of _",
+     "",
+     {kNurseChristineChapel, kYeomanJaniceRand, kDrElizabethDehner, kLieutenantUhura},
+     "She gave up a career in research to search for him"},
+    // q 11
+    {"Who leads the gang of children on Miri's planet",
+     "",
+     {kJahn, "Jimmy", "Eddie", "Tommy"},
+     "He turns the other children against Kirk's party"},
+    // q 12
+    {"What nickname does Kirk use for Dr. McCoy",
+     "",
+     {kBones, kDoc, "Mac", "Sawbones"},
+     "McCoy, in turn, often calls the captain Jim"},
+    // q 13
+    {"About how many crew does the Enterprise carry",
+     "",
+     {"About 430", "About 43", "About 1,000", "About 200"},
+     "Kirk speaks of a crew of 430 in several episodes"},
+    // q 14
+    {"Each of Kirk's log entries opens with",
+     "'Captain's log,' followed by the _",
+     {"stardate", "ship's time", "Earth date", "watch number"},
+     "The log is spoken aloud and kept by the ship's computer"},
+    // q 15
+    {"Charlie Evans was the only survivor of a crash on which planet",
+     "",
+     {kThasus, "Talos IV", "Tantalus V", kExoIII},
+     "Its bodiless people gave him powers so he could survive"},
+    // q 16
+    {"The ship's warp engines draw their power",
+     "from matter and _",
+     {"antimatter", "dark matter", kPlasma, kLithium},
+     "Scotty tends them as if they were his own children"},
+    // q 17
+    {"Where does Kirk plan to maroon Gary Mitchell",
+     "",
+     {kDeltaVega, kAlfa177, kPsi2000, kExoIII},
+     "It holds an automated lithium cracking station"},
+    // q 18
+    {"What does the creature on M-113 crave from its victims",
+     "",
+     {"Salt", "Blood", "Iron", "Sugar"},
+     "It drains every trace of it from a victim's body"},
+    // q 19
+    {"Which drink does Kirk's savage double demand from Dr. McCoy",
+     "",
+     {"Saurian brandy", "Scotch whisky", "Tranya", "Champagne"},
+     "The savage Kirk takes whatever he wants by force"},
+    // q 20
+    {"What makes Mudd's women so beautiful",
+     "",
+     {"The Venus drug", "The Eden serum", "The Siren elixir", "Rigel spice"},
+     "Without it, their looks soon fade"},
+    // q 21
+    {"What is the giant android serving Korby on Exo III called",
+     "",
+     {"Ruk", "Norman", "Balok", "Kodos"},
+     "He was built by the Old Ones who once ruled the planet"},
+    // q 22
+    {"Whom does McCoy inject with his untested vaccine on Miri's world",
+     "",
+     {"Himself", kSpock, kMiri, kJahn},
+     "He collapses, but the vaccine works"},
+    // q 23
+    {"Whom does Nurse Chapel confess she loves",
+     "while under the Psi 2000 infection",
+     {kSpock, kCaptainKirk, kDrMcCoy, kKevinRiley},
+     "Spock soon catches the infection himself"},
+    // q 24
+    {"What game does Kirk often play against Spock",
+     "",
+     {"Three-dimensional chess", "Poker", "Backgammon", "Go"},
+     "They are playing it at the start of Where No Man Has Gone Before"},
+    // q 25
+    {"Which holiday dinner does Kirk order for the crew in Charlie X",
+     "",
+     {"Thanksgiving", "Christmas", "New Year's Day", "Midsummer"},
+     "Charlie turns the meat loaf into real roast turkeys"},
+    // q 26
+    {"Which crewman does the creature kill and then",
+     "impersonate to get aboard the Enterprise",
+     {kCrewmanDarnell, kCrewmanGreen, kTechnicianFisher, kLeeKelso},
+     "In his shape it beams up with the landing party"},
+    // q 27
+    {"As his powers grow, Gary Mitchell's eyes glow _",
+     "",
+     {"red", "silver", "green", "gold"},
+     "Dr. Dehner's eyes change the same way later"},
+    // q 28
+    {kTrueOrFalse,
+     "Spock is untouched by the infection in The Naked Time.",
+     {kTrue, kFalse, "", ""},
+     "He breaks down, recalling he never told his mother he loved her"},
+    // q 29
+    {"What does Charlie do to Uhura as she sings",
+     "a teasing song about him",
+     {"Turns her to stone", "Takes away her voice", "Makes her vanish", "Ages her"},
+     "Spock had been accompanying her on a Vulcan instrument"},
+    // q 30
+    {"What splits Kirk into two men",
+     "in The Enemy Within",
+     {"An alien machine", "A transporter fault", "A Thasian's powers", "An ion storm"},
+     "Magnetic ore dust on a crewman's uniform was what made the transporter fail."},
+    // q 31
+    {"On which planet do lonely miners bargain for Mudd's women",
+     "",
+     {kDeltaVega, kRigelXII, kPsi2000, kM113},
+     "Ben Childress leads the miners there"},
+    // q 32
+    {"Who is Korby's beautiful android companion",
+     "",
+     {"Eve", kAndrea, kMiri, "Ruth"},
+     "Korby built her with the Old Ones' machines"},
+    // q 33
+    {"Miri's planet is an almost exact double of _",
+     "",
+     {kVulcan, "Earth", "Mars", kRigelXII},
+     "Even the shapes of its continents match"},
+    // q 34
+    {"Which officer usually sits at the",
+     "communications station",
+     {kLieutenantSulu, kLieutenantUhura, kMrSpock, kYeomanJaniceRand},
+     "She can listen on many channels at once"},
+    // q 35
+    {"Besides its phasers, the Enterprise fires _ torpedoes",
+     "",
+     {kPlasma, "photon", "proton", "neutron"},
+     "Phasers are its main beam weapon"},
+    // q 36
+    {"In The Naked Time, what does an infected Kirk say",
+     "leaves him no life of his own",
+     {"His age", "His ship", "Starfleet rules", "His brother"},
+     "He grumbles that he has no beach to walk on"},
+    // q 37
+    {"Uhura's usual report to Kirk:",
+     "'Hailing frequencies _, sir'",
+     {"ready", "open", "clear", "secured"},
+     "Through them she calls other ships and planets"},
+    // q 38
+    {"Who was the ship's doctor on the voyage",
+     "to the galaxy's edge",
+     {kDrLeonardMcCoy, "Dr. Mark Piper", "Dr. Boyce", "Dr. Roger Korby"},
+     "Dr. McCoy had not yet joined the ship"},
+    // q 39
+    {"Who at last fires on the creature wearing Nancy Crater's face",
+     "",
+     {kCaptainKirk, kDrMcCoy, kMrSpock, "Professor Crater"},
+     "He holds back until it attacks Kirk before his eyes"},
+    // q 40
+    {"Whom does Kirk's savage double attack in her quarters",
+     "",
+     {kNurseChristineChapel, kYeomanJaniceRand, kLieutenantUhura, kDrElizabethDehner},
+     "She scratches his face, leaving tell-tale marks"},
+    // q 41
+    {"Which drive lets the Enterprise travel",
+     "faster than light",
+     {kImpulseDrive, kWarpDrive, "Ion drive", "Photon drive"},
+     "Its speeds are given as warp factors"},
+    // q 42
+    {"Which officer tries to act as a father to Charlie Evans",
+     "",
+     {kDrMcCoy, kCaptainKirk, kLieutenantSulu, kMrSpock},
+     "Kirk has a man-to-man talk with him about women"},
+    // q 43
+    {"Kirk's android copy tells Spock he is sick of",
+     "Spock's '_ interference'",
+     {kVulcan, "half-breed", "endless", "logical"},
+     "Kirk had planted the words so Spock would spot the fake"},
+    // q 44
+    {"Which member of the landing party does",
+     "Miri fall for",
+     {kMrSpock, kCaptainKirk, kDrMcCoy, kMrScott},
+     "Jealous of Yeoman Rand, she helps the children seize her"},
+    // q 45
+    {"Which of Mudd's women stays with",
+     "the miner Ben Childress",
+     {"Magda Kovas", "Eve McHuron", "Ruth Bonaventure", kAndrea},
+     "She learns that her beauty needs no drug"},
+    // q 46
+    {"Where on the bridge does Spock usually work",
+     "",
+     {"The helm", kTheScienceStation, "The engineering station", "The navigation console"},
+     "He peers into its hooded viewer"},
+    // q 47
+    {kTrueOrFalse,
+     "Harry Mudd's ship survives the chase through the asteroid belt.",
+     {kTrue, kFalse, "", ""},
+     "The Enterprise beams Mudd and the women off just in time"},
+    // q 48
+    {"Complete Mitchell's memory of Kirk at the Academy:",
+     "'A stack of _ with legs'",
+     {"rules", "books", "orders", "bones"},
+     "He also recalls that in Kirk's class you 'think or sink'"},
+    // q 49
+    {"What is the first name of Kirk's brother,",
+     "whom Kirk calls Sam",
+     {"Peter", "George", "Robert", "Thomas"},
+     "His full name is George Samuel Kirk"},
+    // q 50
+    {"Which word do Miri's companions use",
+     "for themselves",
+     {"Grups", "Onlies", "", ""},
+     "To them, 'grups' are the grown-ups"},
+    // q 51
+    {"Which crewman is the creature's first victim on M-113",
+     "",
+     {kCrewmanGreen, "Joe Tormolen", kCrewmanDarnell, kLeeKelso},
+     "McCoy finds his body drained of salt"},
+    // q 52
+    {"What does Charlie turn a crewwoman into",
+     "",
+     {"A cat", "A parrot", "An iguana", "A toad"},
+     "The Thasians restore her before they leave"},
+    // q 53
+    {"Sulu runs wild through the corridors waving a _",
+     "",
+     {"phaser rifle", "samurai sword", "fencing foil", "bullwhip"},
+     "He has stripped to the waist for the part"},
+    // q 54
+    {"Sulu cries, 'I'll protect you, fair maiden!'",
+     "What is Uhura's reply",
+     {"My hero", "Put that down", "Sorry, neither", "Go away, Sulu"},
+     "The infection has turned Sulu into a swashbuckler"},
+    // q 55
+    {"Which animal does the faulty transporter",
+     "also split in two",
+     {"A horse", "A bird", "A dog-like animal", "A wild cat"},
+     "Rejoined, it dies, yet Kirk risks the same process"},
+    // q 56
+    {"Who is the first officer of the Enterprise",
+     "",
+     {kMontgomeryScott, kDrLeonardMcCoy, kSpock, kLieutenantSulu},
+     "He is also the ship's science officer"},
+    // q 57
+    {"On which planet does Dr. Korby build his androids",
+     "",
+     {kDeltaVega, kAlfa177, kExoIII, kThasus},
+     "Korby's expedition had been missing for years"},
+    // q 58
+    {"What happens to the onlies when they grow up",
+     "",
+     {"They turn to stone", "They vanish", "They sicken and die", "They live forever"},
+     "A failed experiment to prolong life caused it"},
+    // q 59
+    {"Who is the chief engineer of the Enterprise",
+     "",
+     {kKevinRiley, kLeeKelso, kMontgomeryScott, kGaryMitchell},
+     "The crew call him Scotty"},
+    // q 60
+    {"Kirk takes his orders from _ Command",
+     "",
+     {"Fleet", "Star", "Starfleet", "Galactic"},
+     "Messages reach it by subspace radio"},
+    // q 61
+    {"What device beams people between the ship and a planet",
+     "",
+     {kTheTurbolift, kTheTractorBeam, kTheTransporter, "The shuttlecraft"},
+     "It turns them into energy and back again"},
+    // q 62
+    {"What protects the Enterprise from enemy fire",
+     "",
+     {"Armor plating", "A cloaking device", kDeflectorShields, "Escort ships"},
+     "Kirk has them raised when trouble looms"},
+    // q 63
+    {"What is Professor Robert Crater's field",
+     "",
+     {"Exobiology", "Geology", "Archaeology", "Astrophysics"},
+     "He studies the ruins of M-113's dead civilization"},
+    // q 64
+    {"Whose uniform carried the ore that",
+     "caused the transporter fault",
+     {kCrewmanDarnell, kLieutenantSulu, kTechnicianFisher, kLeeKelso},
+     "He had hurt himself in a fall on the planet"},
+    // q 65
+    {"Chasing Mudd's ship burns out the",
+     "Enterprise's _ crystals",
+     {"dilithium", "radium", kLithium, "quartz"},
+     "Later voyages speak of dilithium crystals instead"},
+    // q 66
+    {"Which of Korby's companions turns out to",
+     "be an android as well",
+     {"Dr. Piper", "Dr. Adams", "Dr. Brown", "Dr. Crater"},
+     "Like Andrea, he is one of Korby's machines"},
+    // q 67
+    {"Rand tells Kirk she used to try to",
+     "get him to look at her _",
+     {"eyes", "reports", "legs", "hair"},
+     "She says it in tears, afraid of the disease"},
+    // q 68
+    {"The console before the captain's chair",
+     "holds the helm and _",
+     {"communications", "engineering", "navigation", "sickbay"},
+     "Sulu is most often at the helm"},
+    // q 69
+    {"Janice Rand serves as the captain's personal _",
+     "",
+     {"nurse", "navigator", "yeoman", "bodyguard"},
+     "She brings him meals, coffee and reports to sign"},
+    // q 70
+    {"What happens when the Enterprise's engines",
+     "are restarted cold",
+     {"It explodes", "It leaves the galaxy", "It goes back in time", "It splits in two"},
+     "The ship goes back about three days"},
+    // q 71
+    {"Where are prisoners held aboard the Enterprise",
+     "",
+     {kSickbay, kTheHangarDeck, kTheBrig, "The cargo hold"},
+     "A force field serves as its door"},
+    // q 72
+    {"What carries the crew from deck to deck",
+     "",
+     {kTheTransporter, "A grav shaft", kTheTurbolift, "A ladder"},
+     "Kirk grips its handle and names his destination"},
+    // q 73
+    {"Where does Dr. McCoy treat the sick and injured",
+     "",
+     {kTheRecreationRoom, kEngineering, kSickbay, kTheBrig},
+     "Nurse Chapel works there alongside him"},
+    // q 74
+    {"What is James Kirk's rank",
+     "",
+     {"Commodore", "Commander", "Captain", "Admiral"},
+     "He leads most landing parties himself"},
+    // q 75
+    {"Where on the ship is the bridge",
+     "",
+     {"Inside a warp engine pod", "Deep in the engineering hull", "Atop the saucer section", "Beneath the saucer"},
+     "Turbolifts link it with the rest of the ship"},
+    // q 76
+    {"What drives the ship at speeds below light",
+     "",
+     {kWarpDrive, "Fusion rockets", "Solar sails", kImpulseDrive},
+     "Kirk uses it for short hops within a star system"},
+    // q 77
+    {"With whom is Charlie Evans infatuated",
+     "",
+     {kLieutenantUhura, kNurseChristineChapel, "Yeoman Tonia Barrows", kYeomanJaniceRand},
+     "He makes her vanish when she turns him away"},
+    // q 78
+    {"How old is Charlie Evans",
+     "",
+     {"Fourteen", "Twenty", "Twelve", "Seventeen"},
+     "He survived a crash as a small child"},
+    // q 79
+    {"Spock subdues Kirk's savage double with _",
+     "",
+     {"a phaser on stun", "a mind meld", "a hypospray", "the Vulcan nerve pinch"},
+     "A grip at the neck and shoulder drops a man at once"},
+    // q 80
+    {"Who asks Rand whether the impostor",
+     "had 'some interesting qualities'",
+     {kDrMcCoy, kCaptainKirk, kLieutenantSulu, kMrSpock},
+     "Rand, whom the impostor attacked, is not amused"},
+    // q 81
+    {"Which song does Kevin Riley sing over",
+     "the ship's intercom",
+     {"Danny Boy", "Molly Malone", "The Wearing of the Green", "I'll Take You Home Again, Kathleen"},
+     "He has taken over engineering and calls himself captain"},
+    // q 82
+    {"What do the two long pods above the",
+     "engineering hull hold",
+     {"Fuel tanks", "Shuttlecraft", "Crew quarters", "The warp engines"},
+     "Each is mounted on a pylon"},
+    // q 83
+    {"Scotty protests that he can't change the laws",
+     "of physics: he needs _",
+     {"ten minutes", "two hours", "a full day", "thirty minutes"},
+     "The engines must restart before the ship falls into the planet"},
+    // q 84
+    {"The grave Mitchell makes for Kirk on Delta Vega",
+     "bears the name 'James _ Kirk'",
+     {"T.", "S.", "M.", "R."},
+     "Elsewhere Kirk's middle initial is given as T"},
+    // q 85
+    {"Which psychiatrist is changed by the barrier",
+     "along with Gary Mitchell",
+     {"Dr. Helen Noel", kYeomanJaniceRand, kNurseChristineChapel, kDrElizabethDehner},
+     "In the end she turns her powers against Mitchell"},
+    // q 86
+    {"Which alert calls the crew to battle stations",
+     "",
+     {"Blue alert", "Green alert", "White alert", "Red alert"},
+     "A yellow alert is a lesser state of readiness"},
+    // q 87
+    {"What does Kirk give Eve in place of",
+     "the Venus drug",
+     {"A stronger Venus pill", "A sleeping pill", "A truth serum", "A harmless dummy pill"},
+     "She stays just as lovely: it was all belief"},
+    // q 88
+    {"After Korby's death, what does",
+     "Nurse Chapel decide to do",
+     {"Return to Earth", "Stay on Exo III", "Take up research again", "Stay aboard the Enterprise"},
+     "Kirk tells Spock that Dr. Korby was never here"},
+    // q 89
+    {"What hand-held device does Spock use",
+     "to scan and record data",
+     {kACommunicator, kAPhaser, "A medikit", kATricorder},
+     "McCoy carries a medical version"},
+    // q 90
+    {"What does Jahn's gang steal from the landing party",
+     "",
+     {"Their phasers", "Their tricorders", "Their boots", "Their communicators"},
+     "Without them McCoy can't reach the ship's computer"},
+    // q 91
+    {"Where does the crew gather to relax and",
+     "hear Uhura sing",
+     {"The galley", kTheHangarDeck, "The observation deck", kTheRecreationRoom},
+     "Crewmen play games and chess there too"},
+    // q 92
+    {"What does Kirk flip open to call the ship from a planet",
+     "",
+     {kATricorder, kAPhaser, "A scanner", kACommunicator},
+     "He speaks into it: 'Kirk to Enterprise'"},
+    // q 93
+    {"Who was Kirk's friend since the Academy",
+     "and later his helmsman",
+     {kLeeKelso, kKevinRiley, "Roger Korby", kGaryMitchell},
+     "Kirk must kill him once his powers grow too great"},
+    // q 94
+    {"Which phaser setting does Kirk order",
+     "when he wants prisoners",
+     {"Kill", "Heat", "Disrupt", "Stun"},
+     "Other settings can kill or destroy"},
+    // q 95
+    {"Where does Kirk's command chair stand on the bridge",
+     "",
+     {"Beside the turbolift", "At the science station", "By the main viewscreen", "In the center"},
+     "It faces the main viewscreen"},
+    // q 96
+    {"Which part of the ship does Scotty run",
+     "",
+     {kSickbay, "The bridge", "Communications", kEngineering},
+     "From there he keeps the warp engines running"},
+    // q 97
+    {"What can grip and tow another vessel",
+     "",
+     {kTheTransporter, kDeflectorShields, kImpulseDrive, kTheTractorBeam},
+     "It reaches out as an invisible beam of force"},
+    // q 98
+    {"Which officer is unmoved by the charms",
+     "of Mudd's women",
+     {kCaptainKirk, kDrMcCoy, kMrScott, kMrSpock},
+     "The other men on the bridge are dazzled"},
+    // q 99
+    {"What shows the bridge crew the view",
+     "ahead of the ship",
+     {"A periscope", "Portholes", kTheScienceStation, "The main viewscreen"},
+     "It can also show those who call the ship"},
+    // q 100
+    {"How do officers usually question",
+     "the ship's computer",
+     {"By punched cards", "By written letter", "By hand signals", "By speaking to it"},
+     "It replies in a calm female voice"}
+}}};
+// clang-format on
 
 }  // namespace quorble::volume1
