@@ -1,8 +1,636 @@
 #include "volumes/volume6/volume.h"
 
+#include <string_view>
+
 namespace quorble::volume6 {
 
-// Placeholder until the volume's questions are written.
-const BankTable Bank = {StoreOrder::SlotCycleOrder, {}};
+namespace {
+
+// Texts used by more than one field.
+constexpr std::string_view kTrueOrFalse = "True or False:";
+constexpr std::string_view kTrue = "True";
+constexpr std::string_view kFalse = "False";
+constexpr std::string_view kArneDarvin = "Arne Darvin";
+constexpr std::string_view kBelaOxmyx = "Bela Oxmyx";
+constexpr std::string_view kChekov = "Chekov";
+constexpr std::string_view kCyranoJones = "Cyrano Jones";
+constexpr std::string_view kEleen = "Eleen";
+constexpr std::string_view kGalt = "Galt";
+constexpr std::string_view kHendorff = "Hendorff";
+constexpr std::string_view kHengist = "Hengist";
+constexpr std::string_view kHisCommunicator = "His communicator";
+constexpr std::string_view kHisMedicalKit = "His medical kit";
+constexpr std::string_view kHisTricorder = "His tricorder";
+constexpr std::string_view kInTheDeadlyYears = "in 'The Deadly Years'";
+constexpr std::string_view kJaris = "Jaris";
+constexpr std::string_view kJojoKrako = "Jojo Krako";
+constexpr std::string_view kKalo = "Kalo";
+constexpr std::string_view kKloog = "Kloog";
+constexpr std::string_view kKoloth = "Koloth";
+constexpr std::string_view kKor = "Kor";
+constexpr std::string_view kKras = "Kras";
+constexpr std::string_view kKrell = "Krell";
+constexpr std::string_view kLars = "Lars";
+constexpr std::string_view kLieutenantArleneGalway = "Lieutenant Arlene Galway";
+constexpr std::string_view kLieutenantKarenTracy = "Lieutenant Karen Tracy";
+constexpr std::string_view kLieutenantMarlaMcGivers = "Lieutenant Marla McGivers";
+constexpr std::string_view kMBenga = "M'Benga";
+constexpr std::string_view kMcCoy = "McCoy";
+constexpr std::string_view kMrLurry = "Mr. Lurry";
+constexpr std::string_view kNilzBaris = "Nilz Baris";
+constexpr std::string_view kRizzo = "Rizzo";
+constexpr std::string_view kScotty = "Scotty";
+constexpr std::string_view kShahna = "Shahna";
+constexpr std::string_view kSpock = "Spock";
+constexpr std::string_view kSulu = "Sulu";
+constexpr std::string_view kTamoon = "Tamoon";
+constexpr std::string_view kTepo = "Tepo";
+constexpr std::string_view kTheConstellation = "The Constellation";
+constexpr std::string_view kTheExeter = "The Exeter";
+constexpr std::string_view kTheFarragut = "The Farragut";
+constexpr std::string_view kTheLexington = "The Lexington";
+constexpr std::string_view kTheYorktown = "The Yorktown";
+constexpr std::string_view kUhura = "Uhura";
+constexpr std::string_view kYeomanMarthaLandon = "Yeoman Martha Landon";
+
+}  // namespace
+
+// Stored in slot-cycle order: entries 1-4 are questions 1, 26, 51, 76.
+// clang-format off
+const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
+    // q 1
+    {"Who commands the Enterprise while Kirk",
+     "is held on Triskelion",
+     {kSpock, kScotty, kSulu, kMcCoy},
+     "He follows a faint trail to a distant star system"},
+    // q 26
+    {"What creature bites Kirk on the planet Neural",
+     "",
+     {"A sehlat", "A mugato", "A horta", "A tribble"},
+     "The white, ape-like beast has a deadly poisonous bite"},
+    // q 51
+    {"Who slaps Spock to bring him out",
+     "of his healing trance",
+     {kUhura, kMBenga, "Chapel", kMcCoy},
+     "Scotty walks in and is startled to see her at it"},
+    // q 76
+    {"Name the card game Kirk makes up",
+     "to distract his guards*",
+     {"Sralk", "Rummy", "Cribbage", "Fizzbin"},
+     "Its rules grow wilder each time he explains them"},
+    // q 2
+    {kTrueOrFalse,
+     "Spock is among the officers who age in 'The Deadly Years'.",
+     {kTrue, kFalse, "", ""},
+     "His Vulcan body ages more slowly than the humans' do"},
+    // q 27
+    {kTrueOrFalse,
+     "Kirk passes the competency hearing in 'The Deadly Years'.",
+     {kTrue, kFalse, "", ""},
+     "The hearing finds the aged captain unfit for command"},
+    // q 52
+    {"Complete Spock's thanks when he is rescued:",
+     "\"Why, thank you, ...\"*",
+     {"Doctor", "Bones", "Captain McCoy", "Commander Kirk"},
+     "McCoy has just shouted at him: Shut up, Spock, we're rescuing you!"},
+    // q 77
+    {"Which Federation official demands guards",
+     "for the grain on Station K-7",
+     {kArneDarvin, kMrLurry, "Commodore Stocker", kNilzBaris},
+     "He is the Undersecretary for Agricultural Affairs"},
+    // q 3
+    {kTrueOrFalse,
+     "Tribbles are born pregnant.",
+     {kTrue, kFalse, "", ""},
+     "McCoy finds that half their metabolism goes into breeding"},
+    // q 28
+    {"Name the master thrall of Triskelion*",
+     "",
+     {kLars, kGalt, kKloog, kTamoon},
+     "His eyes glow when the Providers act through him"},
+    // q 53
+    {"Which officer must undergo test after test",
+     kInTheDeadlyYears,
+     {kSulu, kScotty, kChekov, kUhura},
+     "As the one who stayed young, he may hold the key to the cure"},
+    // q 78
+    {"What sight terrifies Chekov",
+     "on Gamma Hydra IV",
+     {"A Romulan soldier", "A giant spider", "His own aged face", "The body of a dead colonist"},
+     ""},
+    // q 4
+    {kTrueOrFalse,
+     "Argelius II is a pleasure planet known for its hospitality.",
+     {kTrue, kFalse, "", ""},
+     "Its people gave up violence centuries ago"},
+    // q 29
+    {kTrueOrFalse,
+     "The cloud creature of 'Obsession' smells of rotting fish.",
+     {kTrue, kFalse, "", ""},
+     "It gives off a sickly sweet smell, like honey"},
+    // q 54
+    {"Which two officers are snatched away",
+     "to Triskelion with Kirk",
+     {"Sulu and Chekov", "Spock and McCoy", "Uhura and Chekov", "Scotty and Uhura"},
+     "They vanish from the transporter pad as they beam down"},
+    // q 79
+    {"Name Kirk's friend among the hill people of Neural*",
+     "",
+     {"Apella", kKrell, "Akuta", "Tyree"},
+     "Kirk met him on his first planet survey, years before"},
+    // q 5
+    {"Complete Chekov's claim to Scotty:",
+     "\"Scotch was invented by a little old lady from ...\"*",
+     {"Leningrad", "Moscow", "Kiev", "Minsk"},
+     "He says it in the station bar, just before the brawl"},
+    // q 30
+    {"What does the cloud creature drain from its victims",
+     "",
+     {"Their memories", "The red blood cells", "Their body heat", "The salt in their bodies"},
+     "It feeds on the iron in human blood"},
+    // q 55
+    {"Which doctor, once on a Vulcan ward,",
+     "tends the wounded Spock",
+     {"Piper", "Boyce", kMBenga, "Sevrin"},
+     "He knows a wounded Vulcan can heal himself in a trance"},
+    // q 80
+    {"Complete Korax's insult about the Enterprise:",
+     "\"I meant that it should be hauled away as ...\"*",
+     {"scrap", "salvage", "junk", "garbage"},
+     "It is the insult that at last makes Scotty throw a punch"},
+    // q 6
+    {kTrueOrFalse,
+     "A Vulcan is far stronger than a human of the same size.",
+     {kTrue, kFalse, "", ""},
+     "Spock often overpowers foes who are bigger than he is"},
+    // q 31
+    {"The cloud creature is made partly of the rare element _",
+     "",
+     {"dilithium", "dikironium", "tritanium", "kelbonite"},
+     "It can change its form and cross space at warp speed"},
+    // q 56
+    {"Where was the Enterprise heading for rest",
+     "before the Intrepid was lost",
+     {"Starbase 11", "Space Station K-7", "Starbase 6", "Babel"},
+     "Kirk's crew badly needed rest and recreation"},
+    // q 81
+    {"Which officer is killed while testing",
+     "Scotty's memory with a psychotricorder",
+     {kLieutenantArleneGalway,
+      kYeomanMarthaLandon,
+      kLieutenantMarlaMcGivers,
+      kLieutenantKarenTracy},
+     "Scotty is found with her body, and remembers nothing"},
+    // q 7
+    {"What tumbles down on Kirk when he opens",
+     "a grain storage compartment",
+     {"Hundreds of tribbles", "Sacks of grain", "A Klingon spy", "A dead crewman"},
+     "They have got in and eaten the precious grain"},
+    // q 32
+    {"Why is Scotty glad to be confined to quarters",
+     "after the brawl",
+     {"He can sleep at last",
+      "He can catch up on his technical journals",
+      "He can avoid the Klingons",
+      "He can brew his own Scotch"},
+     "Kirk had meant it as a punishment"},
+    // q 57
+    {"Which thrall is chosen for Uhura on Triskelion",
+     "",
+     {kKloog, kGalt, kLars, kTamoon},
+     "The Providers choose mates for their thralls"},
+    // q 82
+    {"Which empathic woman is killed",
+     "during a rite held to find the murderer",
+     {"Kara", "Karen Tracy", kEleen, "Sybo"},
+     "She was the wife of Jaris, the planet's prefect"},
+    // q 8
+    {"The grain guarded on Space Station K-7 is called _",
+     "",
+     {"quadrotriticale", "hexatriticale", "tetrabarley", "triticorn"},
+     "It is a high-yield hybrid of wheat and rye"},
+    // q 33
+    {"Which Klingon arms the villagers on Neural",
+     "",
+     {kKras, kKrell, kKoloth, kKor},
+     "He hands out his guns through Apella, the village leader"},
+    // q 58
+    {"What is finally done with the entity",
+     "in 'Wolf in the Fold'",
+     {"It is locked in the computer",
+      "It is sent back to Rigel IV",
+      "It is beamed into space at widest dispersal",
+      "It is destroyed by phasers"},
+     "Scattered through open space, it will have no one to feed on"},
+    // q 83
+    {"Which killer of old Earth was the entity",
+     "found in 'Wolf in the Fold'",
+     {"Bluebeard", "Attila the Hun", "Genghis Khan", "Jack the Ripper"},
+     "Its name, Redjac, is short for Red Jack"},
+    // q 9
+    {"What does Spock say Kirk leaves much to be desired as",
+     "",
+     {"A taxi driver", "A card player", "A gangster", "A singer"},
+     "Kirk has just driven an old-style car rather badly"},
+    // q 34
+    {"What does Kirk finally set up to run Sigma Iotia II",
+     "",
+     {"A Federation colony",
+      "A syndicate of all the bosses",
+      "A democracy with elections",
+      "A monarchy under Oxmyx"},
+     "The Federation takes its own cut, a piece of the action"},
+    // q 59 (answer 2 runs one past the field; the loader drops its full stop)
+    {"How does Spock drive the entity",
+     "out of the ship's computer",
+     {"He cuts its power at the main circuit breakers",
+      "He orders it to wipe every one of its memory banks and then shut down.",
+      "He orders it to compute pi to the last digit",
+      "He traps it in a sealed auxiliary computer"},
+     "The problem has no end, so the task ties up every bank"},
+    // q 84
+    {"What weapons do the Klingons give",
+     "the villagers of Neural",
+     {"Phasers", "Swords", "Crossbows", "Flintlock rifles"},
+     "Kirk decides the hill people must have the same, for balance"},
+    // q 10
+    {kTrueOrFalse,
+     "The people of Sigma Iotia II are highly imitative.",
+     {kTrue, kFalse, "", ""},
+     "One book from Earth was enough to reshape their whole culture"},
+    // q 35
+    {kTrueOrFalse,
+     "Nona survives the events of 'A Private Little War'.",
+     {kTrue, kFalse, "", ""},
+     "She is killed after stealing Kirk's phaser"},
+    // q 60
+    {"Which root does Nona use to heal Kirk",
+     "",
+     {"The kelbo root", "The sorva root", "The mahko root", "The ginseng root"},
+     "She is a Kahn-ut-tu woman, a healer of her people"},
+    // q 85
+    {"Which crewman is drained by the creature on Argus X",
+     "and later dies in sickbay",
+     {kHendorff, "Jackson", "Galloway", kRizzo},
+     "The creature leaves his blood nearly empty of red cells"},
+    // q 11
+    {"In what currency do the Providers place their bets",
+     "",
+     {"Quatloos", "Credits", "Talents", "Ducats"},
+     "They wager on the contests fought by their thralls"},
+    // q 36
+    {"Spock's ears, like those of all Vulcans, end in a _",
+     "",
+     {"curl", "point", "tuft", "fold"},
+     "His upswept eyebrows, too, mark his Vulcan blood"},
+    // q 61
+    {"Where were Kirk, Uhura and Chekov",
+     "meant to be beaming down to",
+     {"Gamma Hydra IV", "Tycho IV", "Gamma II", "Argus X"},
+     "It is an unmanned station they were sent to look over"},
+    // q 86
+    {"What does the zone of darkness",
+     "do to the Enterprise crew",
+     {"It makes them violent",
+      "It blinds them",
+      "It makes them young",
+      "It drains their energy and strength"},
+     "It drains the ship's power too"},
+    // q 12
+    {"Why had Scotty been brought to Argelius",
+     "in the first place",
+     {"To rest after an injury caused by a woman",
+      "To stand trial",
+      "To buy engine parts",
+      "To visit an old friend"},
+     "McCoy feared the injury had left him wary of women"},
+    // q 37
+    {"Name the administrator whose body",
+     "hides the entity in 'Wolf in the Fold'*",
+     {kJaris, kHengist, kMrLurry, kTepo},
+     "He pretends to lead the hunt for the killer"},
+    // q 62
+    {"Which drill thrall trains Kirk on Triskelion",
+     "",
+     {kTamoon, "Nona", kShahna, kEleen},
+     "Kirk teaches her about love and freedom"},
+    // q 87
+    {"What has Kirk blamed himself for",
+     "ever since his days on the Farragut",
+     {"Leaving his captain behind",
+      "Losing a shuttlecraft",
+      "Failing an exam",
+      "Hesitating to fire at the creature"},
+     "Spock shows him that firing sooner would have made no difference"},
+    // q 13
+    {"Scotty says he beamed the tribbles to the Klingons' engine room,",
+     "\"where they'll be no ...\"*",
+     {"tribble at all", "trouble at all", "use to anyone", "danger to us"},
+     "He did it just before the Klingon ship went to warp"},
+    // q 38
+    {"Does the aging sickness strike Chekov",
+     kInTheDeadlyYears,
+     {"Yes", "No", "", ""},
+     "Alone of the landing party, he stays young and well"},
+    // q 63
+    {"How do Kirk and Spock kill the giant organism",
+     "",
+     {"With phasers on full power",
+      "By starving it of light",
+      "With an antimatter charge in its nucleus",
+      "By freezing it solid"},
+     "The Enterprise tows Spock's shuttle clear as the organism dies"},
+    // q 88
+    {"How is Spock wounded on the planet Neural",
+     "",
+     {"A mugato bites him",
+      "A Klingon phaser hits him",
+      "He falls from a cliff",
+      "He is shot with a flintlock"},
+     "He must be beamed back to the ship for treatment"},
+    // q 14
+    {"Whom do the tribbles expose as a Klingon agent",
+     "",
+     {kArneDarvin, kNilzBaris, kMrLurry, kCyranoJones},
+     "Tribbles hate Klingons and screech at any they meet"},
+    // q 39
+    {"Who is the prefect of Argelius II",
+     "",
+     {kHengist, kJaris, kTepo, kKalo},
+     "He offers his own home for a rite to find the killer"},
+    // q 64
+    {"What is strange about the colonist Robert Johnson",
+     "when Kirk finds him",
+     {"He has not aged at all",
+      "He is a Romulan in disguise",
+      "He looks ancient, though he is a young man",
+      "He cannot remember his name"},
+     "His wife Elaine has aged just as quickly"},
+    // q 89
+    {"What does Spock claim about the soothing",
+     "trill of a tribble",
+     {"That it hurts Vulcan ears",
+      "That it is a mating call",
+      "That it is a form of speech",
+      "That he is immune to its effect"},
+     "He says so while stroking one"},
+    // q 15
+    {"Name the endocrinologist, once Kirk's love,",
+     "who helps to find the cure*",
+     {"Janet Wallace", "Areel Shaw", "Helen Noel", "Miranda Jones"},
+     "She had married a much older man after parting from Kirk"},
+    // q 40
+    {"Which two officers put on 1920s-style suits",
+     "to pass as gangsters on Sigma Iotia II",
+     {"Kirk and McCoy", "Kirk and Spock", "Spock and Scotty", "McCoy and Scotty"},
+     "They even carry old-style machine guns on their raid"},
+    // q 65
+    {"Name the trader who brings",
+     "tribbles to Space Station K-7*",
+     {"Harry Mudd", kArneDarvin, kCyranoJones, kMrLurry},
+     "His penalty is to clear every tribble off the station"},
+    // q 90
+    {"Which boss first takes in the landing party",
+     "on Sigma Iotia II",
+     {kJojoKrako, kTepo, kKalo, kBelaOxmyx},
+     "He wants the Federation's help to rule the whole planet"},
+    // q 16
+    {kTrueOrFalse,
+     "Spock's heart lies where a human's liver would be.",
+     {kTrue, kFalse, "", ""},
+     "McCoy remarks on it after Spock is shot on Neural"},
+    // q 41
+    {"How does McCoy protect the crew",
+     "once the entity is loose aboard",
+     {"He orders them all to sleep",
+      "He gives them a tranquilizer to banish fear",
+      "He seals them in sickbay",
+      "He gives them adrenaline"},
+     "The entity feeds on terror, so happy crewmen starve it"},
+    // q 66
+    {"What does Nona steal from Kirk",
+     "",
+     {kHisCommunicator, kHisTricorder, "His phaser", kHisMedicalKit},
+     "She hopes to win power by giving it to the villagers"},
+    // q 91
+    {"Which officer carries the first tribble",
+     "aboard the Enterprise",
+     {kChekov, kScotty, kMcCoy, kUhura},
+     "Cyrano Jones gave it to her, hoping for future sales"},
+    // q 17
+    {"How do Kirk and McCoy learn",
+     "that the grain has been poisoned",
+     {"The tribbles that ate it are dead",
+      "Spock tastes it",
+      "The Klingons confess",
+      "A sensor scan shows it"},
+     "McCoy finds a virus in the grain, planted by Darvin"},
+    // q 42
+    {kTrueOrFalse,
+     "Scotty hits Korax because the Klingon insults Kirk.",
+     {kTrue, kFalse, "", ""},
+     "He keeps calm for Kirk, but not when the Enterprise is insulted"},
+    // q 67
+    {"What does Spock find in the records",
+     "of Rigel IV and other worlds",
+     {"A plague of madness",
+      "A lost colony",
+      "A string of unsolved murders of women",
+      "A stolen starship"},
+     "The trail leads all the way back to London in 1888"},
+    // q 92
+    {"Name the rival boss who kidnaps Kirk",
+     "in 'A Piece of the Action'*",
+     {kBelaOxmyx, kTepo, kKalo, kJojoKrako},
+     "He hopes to force the Federation to back him"},
+    // q 18
+    {"Through which zone does Stocker take",
+     "the Enterprise as a shortcut",
+     {"The Romulan Neutral Zone",
+      "The Klingon border zone",
+      "The Tholian sector",
+      "The Gamma Hydra belt"},
+     "Romulan ships soon surround the Enterprise"},
+    // q 43
+    {kTrueOrFalse,
+     "The Providers of Triskelion have bodies like humans.",
+     {kTrue, kFalse, "", ""},
+     "They are three bodiless brains who live for their gambling"},
+    // q 68
+    {"Which Klingon captain brings his men",
+     "to Space Station K-7 for shore leave",
+     {kKor, "Kang", kKoloth, kKras},
+     "His first officer, Korax, is the one who insults the Enterprise"},
+    // q 93 (answers 3 and 4 run one past the field; the loader drops the full stops)
+    {"Which past conflict does Kirk cite",
+     "to explain arming both sides on Neural",
+     {"The Klingon war the Organians ended",
+      "The Eugenics Wars of the 1990s",
+      "The twentieth-century world wars, fought across the nations of Europe.",
+      "The twentieth-century brush wars, on the Asian continent of old Earth."},
+     "Two giant powers were involved, he says, much like Klingons and ourselves"},
+    // q 19
+    {kTrueOrFalse,
+     "Sulu's interests include botany.",
+     {kTrue, kFalse, "", ""},
+     "He has tended a collection of plants aboard ship"},
+    // q 44
+    {"What does Kirk stake in his wager with the Providers",
+     "",
+     {"The Enterprise itself",
+      "The Enterprise crew, as new thralls",
+      "His own life only",
+      "A hold full of dilithium"},
+     "He wins, and the thralls go free"},
+    // q 69
+    {"What finally destroys the cloud creature on Tycho IV",
+     "",
+     {"Phaser fire", "Photon torpedoes", "An antimatter bomb", "A sonic blast"},
+     "Kirk and Garrovick are beamed out just before the blast"},
+    // q 94
+    {"In 'The Trouble with Tribbles', which planet",
+     "do the Federation and the Klingons both claim",
+     {"Capella IV", "Neural", "Organia", "Sherman's Planet"},
+     "Under the Organian treaty, it goes to whoever develops it best"},
+    // q 20
+    {kTrueOrFalse,
+     "In 'The Immunity Syndrome', Spock senses the Intrepid's crew die.",
+     {kTrue, kFalse, "", ""},
+     "The shock reaches his mind across a great distance"},
+    // q 45
+    {"On which starship did Kirk first meet",
+     "the cloud creature, years before",
+     {kTheConstellation, kTheFarragut, kTheYorktown, kTheExeter},
+     "He was a young lieutenant then"},
+    // q 70
+    {"Which substance finally cures the aging sickness",
+     "",
+     {"Hyronalin", "Cordrazine", "Adrenaline", "Masiform D"},
+     "The usual radiation drug, hyronalin, has no effect"},
+    // q 95
+    {"Name the commodore who takes command",
+     "from the aged Kirk*",
+     {"Decker", "Wesley", "Mendez", "Stocker"},
+     "He has never commanded a starship before"},
+    // q 21
+    {"How does the aging first show in Kirk on the bridge",
+     "",
+     {"He forgets orders he has already given",
+      "He cannot read the viewscreen",
+      "He falls asleep in his chair",
+      "He calls Spock by the wrong name"},
+     "He asks for the same fuel report twice"},
+    // q 46
+    {kTrueOrFalse,
+     "Hengist, the administrator, is a native of Argelius II.",
+     {kTrue, kFalse, "", ""},
+     "He comes from Rigel IV, far from Argelius"},
+    // q 71
+    {"What does McCoy leave behind on Sigma Iotia II",
+     "",
+     {kHisTricorder, "A phaser", kHisCommunicator, kHisMedicalKit},
+     "Spock fears the Iotians will copy its transtator"},
+    // q 96
+    {"What bluff does the cured Kirk send",
+     "to frighten off the Romulans",
+     {"That a Federation fleet is near",
+      "That the ship carries a plague",
+      "That the Klingons are his allies",
+      "That the ship will blow itself up with corbomite"},
+     "He sends it in a code he knows the Romulans have broken"},
+    // q 22
+    {kTrueOrFalse,
+     "In 'The Immunity Syndrome', the giant organism is about to reproduce.",
+     {kTrue, kFalse, "", ""},
+     "It would have split in two, and then kept on dividing"},
+    // q 47
+    {"What is the vast thing that destroys the Intrepid",
+     "",
+     {"A planet killer", "A giant single-celled organism", "A cloud of dikironium", "A black hole"},
+     "It is many thousands of miles long"},
+    // q 72
+    {"Which starship, crewed by Vulcans,",
+     "is lost in 'The Immunity Syndrome'",
+     {kTheConstellation, "The Excalibur", "The Intrepid", kTheLexington},
+     "The Enterprise is sent to find out what became of it"},
+    // q 97
+    {"Of what crime is Scotty accused on Argelius II",
+     "",
+     {"Theft", "Spying", "Desertion", "Murder"},
+     "Each time a woman is killed, he is found close by"},
+    // q 23
+    {kTrueOrFalse,
+     "The people of Triskelion call their unseen masters the Providers.",
+     {kTrue, kFalse, "", ""},
+     "Until late in the story, the thralls know them only as voices"},
+    // q 48
+    {"Which book shaped the whole culture of Sigma Iotia II",
+     "",
+     {"The Prince", "Chicago Mobs of the Twenties", "Gangland Days", "A History of Rome"},
+     "A visiting starship left it behind a century before"},
+    // q 73
+    {"Why does the cloud creature reject Spock's blood",
+     "",
+     {"It is too cold",
+      "It is laced with a drug",
+      "It is copper-based, not iron-based",
+      "It is too thin"},
+     "The creature tries him in an air vent, then moves on"},
+    // q 98
+    {"Who is Chekov's drill thrall on Triskelion",
+     "",
+     {kShahna, kLars, kGalt, kTamoon},
+     "Chekov is far from pleased by her attentions"},
+    // q 24
+    {"Who manages Space Station K-7",
+     "",
+     {kMrLurry, kNilzBaris, kCyranoJones, kArneDarvin},
+     "He has to keep the peace when Klingons come aboard"},
+    // q 49
+    {"Which starship left the book on Sigma Iotia II",
+     "",
+     {"The Valiant", "The Horizon", "The Archon", kTheExeter},
+     "It called there a hundred years before the Enterprise"},
+    // q 74
+    {"Who pilots the shuttlecraft into the giant organism",
+     "",
+     {kMcCoy, "Kirk", kSpock, kSulu},
+     "McCoy also wanted to go, but Spock was better qualified"},
+    // q 99
+    {"What makes the landing party grow old",
+     "within days on Gamma Hydra IV",
+     {"A virus in the colony's water",
+      "A Romulan weapon",
+      "Spores from a native plant",
+      "Radiation from a passing comet"},
+     "The colonists there were already dying of old age"},
+    // q 25
+    {"Which starship must Kirk keep waiting",
+     "while he hunts the creature",
+     {kTheYorktown, kTheFarragut, "The Potemkin", kTheLexington},
+     "It is to take on vaccines the Enterprise carries for a colony"},
+    // q 50
+    {"Name the ensign whose father was Kirk's old captain*",
+     "",
+     {kRizzo, "Garrovick", "Leslie", kHendorff},
+     "Like the young Kirk, he blames himself for hesitating"},
+    // q 75
+    {"What keeps each thrall of Triskelion in obedience",
+     "",
+     {"A drug in their food",
+      "A brain implant",
+      "A metal collar that can punish",
+      "Chains on their ankles"},
+     "The Providers can inflict pain through it from afar"},
+    // q 100
+    {"Which officer dies of old age in 'The Deadly Years'",
+     "",
+     {kYeomanMarthaLandon,
+      kLieutenantKarenTracy,
+      kLieutenantMarlaMcGivers,
+      kLieutenantArleneGalway},
+     "She ages even faster than the others"},
+}}};
+// clang-format on
 
 }  // namespace quorble::volume6
