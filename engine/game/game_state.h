@@ -14,8 +14,8 @@ struct GameState {
   std::int16_t CorrectCount = 0;
   std::int16_t CurrentQuestion = 0;
   std::int16_t ChosenSlot = 0;
-  std::bitset<101> AskedSet;                  // index = question number 1..100
-  std::array<std::int16_t, 5> AnswerRows{};   // index = answer slot 1..4
+  std::bitset<101> AskedSet;                   // index = question number 1..100
+  std::array<std::int16_t, 5> AnswerRows{};    // index = answer slot 1..4
   std::array<std::int16_t, 4> ColorHistory{};  // most recent first
   std::uint8_t LastKey = 0;
   bool SoundOn = true;

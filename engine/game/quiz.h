@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/console/console.h"
+#include "engine/console/window_kit.h"
 #include "engine/game/bank_table.h"
 #include "engine/game/cursor_kind.h"
 #include "engine/game/game_state.h"
@@ -16,6 +17,8 @@ namespace quorble {
 class Quiz {
  public:
   Quiz(Console& console, const VolumeProfile& profile, const BankTable& table);
+  Quiz(const Quiz&) = delete;
+  Quiz& operator=(const Quiz&) = delete;
 
   // The main sequence; ends only by ending the program.
   [[noreturn]] void RunQuiz();
@@ -49,13 +52,23 @@ class Quiz {
   QuestionBank& Bank() { return bank_; }
   const VolumeProfile& Profile() const { return profile_; }
   Console& Con() { return con_; }
+  // The pop-up window kit (shareware edition); RunQuiz starts it.
+  WindowKit& Kit() { return kit_; }
 
  private:
+  bool Shareware() const { return profile_.Edition == Edition::SharewareEdition; }
+  // The parts of AnswerQuestion that play sounds.
+  void RefuseKey();
+  void PlayResultSound(bool right);
+  // The reveal box over rows 23-25 after a missed question.
+  void ShowCorrectAnswerBox();
+
   Console& con_;
   const VolumeProfile& profile_;
   const BankTable& table_;
   GameState state_;
   QuestionBank bank_;
+  WindowKit kit_;
 };
 
 }  // namespace quorble

@@ -1,8 +1,462 @@
 #include "volumes/volume7/volume.h"
 
+#include <string_view>
+
 namespace quorble::volume7 {
 
-// Placeholder until the volume's questions are written.
-const BankTable Bank = {StoreOrder::SlotCycleOrder, {}};
+namespace {
+
+// Texts used by more than one field.
+constexpr std::string_view kTrueOrFalse = "True or False:";
+constexpr std::string_view kTrue = "True";
+constexpr std::string_view kFalse = "False";
+constexpr std::string_view kN892IV = "892-IV";
+constexpr std::string_view kACommunicator = "A communicator";
+constexpr std::string_view kAPhaser = "A phaser";
+constexpr std::string_view kATricorder = "A tricorder";
+constexpr std::string_view kClaudiusMarcus = "Claudius Marcus";
+constexpr std::string_view kConditionGreen = "Condition Green";
+constexpr std::string_view kDrea = "Drea";
+constexpr std::string_view kDrusilla = "Drusilla";
+constexpr std::string_view kEkos = "Ekos";
+constexpr std::string_view kFlaviusMaximus = "Flavius Maximus";
+constexpr std::string_view kGeneralOrder24 = "General Order 24";
+constexpr std::string_view kHanar = "Hanar";
+constexpr std::string_view kKara = "Kara";
+constexpr std::string_view kKelinda = "Kelinda";
+constexpr std::string_view kKirk = "Kirk";
+constexpr std::string_view kKirks = "Kirk's";
+constexpr std::string_view kLandru = "Landru";
+constexpr std::string_view kLuma = "Luma";
+constexpr std::string_view kMcCoy = "McCoy";
+constexpr std::string_view kMerik = "Merik";
+constexpr std::string_view kOmegaIV = "Omega IV";
+constexpr std::string_view kRedAlert = "Red alert";
+constexpr std::string_view kRobertaLincoln = "Roberta Lincoln";
+constexpr std::string_view kRojan = "Rojan";
+constexpr std::string_view kSargon = "Sargon";
+constexpr std::string_view kScotty = "Scotty";
+constexpr std::string_view kSeptimus = "Septimus";
+constexpr std::string_view kSigmaDraconisVI = "Sigma Draconis VI";
+constexpr std::string_view kSpock = "Spock";
+constexpr std::string_view kSpocks = "Spock's";
+constexpr std::string_view kThalassa = "Thalassa";
+constexpr std::string_view kTheBeagle = "The Beagle";
+constexpr std::string_view kTheDefiant = "The Defiant";
+constexpr std::string_view kTheExcalibur = "The Excalibur";
+constexpr std::string_view kTheExeter = "The Exeter";
+constexpr std::string_view kTheLexington = "The Lexington";
+constexpr std::string_view kTheOracle = "The Oracle";
+constexpr std::string_view kTheWoden = "The Woden";
+constexpr std::string_view kTomar = "Tomar";
+
+}  // namespace
+
+// Stored four questions at a time: q n, n+25, n+50, n+75, the right answer
+// standing in slot 1, 2, 3 and 4 in turn.
+// clang-format off
+const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
+    // q 1
+    {"In \"Return to Tomorrow\", who leads the three surviving minds", "",
+     {kSargon, "Henoch", kThalassa, "Kollos"},
+     "He spoke to the ship from deep below the planet's surface"},
+    // q 26
+    {kTrueOrFalse, "In \"Return to Tomorrow\", Henoch takes over Dr. McCoy's body.",
+     {kTrue, kFalse, "", ""},
+     "Henoch took Spock's body and meant to keep it"},
+    // q 51
+    {"Who said: \"Computers make excellent and efficient", "servants, but I have no wish to serve under them.\"*",
+     {kKirk, kMcCoy, kSpock, kScotty},
+     "He said it of M-5 in \"The Ultimate Computer\""},
+    // q 76
+    {"In \"The Ultimate Computer\", which starship besides", "the Lexington did M-5 attack",
+     {kTheExeter, kTheDefiant, "The Constellation", kTheExcalibur},
+     "M-5 took the war game for a real battle"},
+    // q 2
+    {kTrueOrFalse, "In \"Patterns of Force\", Kirk and Spock carry transponders under the skin.",
+     {kTrue, kFalse, "", ""},
+     ""},
+    // q 27
+    {kTrueOrFalse, "In \"Spock's Brain\", the Morgs live underground, the Eymorgs above.",
+     {kTrue, kFalse, "", ""},
+     "The women live in comfort below, the men on the icy surface"},
+    // q 52
+    {"In \"Patterns of Force\", who kept Gill drugged and", "ruled in his name",
+     {"Daras", "Isak", "Melakon", "Eneg"},
+     "Melakon was the true power behind the Fuhrer"},
+    // q 77
+    {"In \"By Any Other Name\", what did the Enterprise", "have to cross to leave our galaxy",
+     {"The Neutral Zone", "Interspace", "A black star", "The galactic barrier"},
+     "It is an energy field at the galaxy's edge"},
+    // q 3
+    {"Name the leader of the Kelvans in \"By Any Other Name\"*", "",
+     {kRojan, kTomar, kHanar, "Kang"},
+     "He and his crew took human form to run the Enterprise"},
+    // q 28
+    {"In \"Patterns of Force\", what had John Gill been", "before he ruled Ekos",
+     {"A Starfleet admiral", "A historian", "A starship surgeon", "A warp engineer"},
+     "Kirk had studied history under him"},
+    // q 53
+    {"In \"Return to Tomorrow\", into whose body does", "Sargon's mind first move",
+     {"McCoy's", kSpocks, kKirks, "Scotty's"},
+     "Kirk's mind waited in Sargon's glowing globe"},
+    // q 78
+    {"In \"Spock's Brain\", how did McCoy make", "Spock's empty body walk",
+     {"By mind control", "With a tractor beam", "With puppet wires", "With a remote control"},
+     "He steered the body like a machine"},
+    // q 4
+    {kTrueOrFalse, "In \"By Any Other Name\", the Kelvans come from the Andromeda galaxy.",
+     {kTrue, kFalse, "", ""},
+     "Andromeda lies far beyond the rim of our own galaxy"},
+    // q 29
+    {"Commodore Wesley mockingly calls Kirk \"Captain _\"", "",
+     {"Zero", "Dunsel", "Spare", "Relic"},
+     "A \"dunsel\" is a part that serves no useful purpose"},
+    // q 54
+    {"In \"Bread and Circuses\", which former gladiator", "had joined the sun worshippers",
+     {kSeptimus, kClaudiusMarcus, kFlaviusMaximus, kMerik},
+     "Septimus led the worshippers in hiding"},
+    // q 79
+    {"What is the larger, two-handed phaser called", "",
+     {"A phaser pistol", "A phaser cannon", "A phaser bank", "A phaser rifle"},
+     "It packs more power than a hand phaser"},
+    // q 5
+    {"In \"The Omega Glory\", which starship did Captain", "Ronald Tracey command",
+     {kTheExeter, kTheExcalibur, kTheLexington, kTheDefiant},
+     "His crew were found dead aboard the ship in orbit"},
+    // q 30
+    {"In \"By Any Other Name\", what did the Kelvans turn", "most of the crew into",
+     {"Grains of dust", "Small porous blocks", "Glass statues", "Crystal globes"},
+     "Crushing a block killed the person it held"},
+    // q 55
+    {"In \"The Omega Glory\", what did Tracey hope to find", "on Omega IV",
+     {"Dilithium", "A lost starship", "The secret of long life", "A doomsday weapon"},
+     "McCoy found the long lives were simply natural there"},
+    // q 80
+    {"In \"The Omega Glory\", the Yangs' holy words", "came from which Earth document",
+     {"The Magna Carta", "A Starfleet oath", "The Federation charter", "The U.S. Constitution"},
+     "Kirk read its opening words: \"We the People\""},
+    // q 6
+    {kTrueOrFalse, "In \"The Omega Glory\", the Yangs keep an old flag as a holy relic.",
+     {kTrue, kFalse, "", ""},
+     "It was the flag of the United States of America"},
+    // q 31
+    {"In \"The Omega Glory\", what did Tracey tell the", "Yangs that Spock was",
+     {"A Kohm spy", "The Evil One", "A false god", "A lost Yang"},
+     "He pointed to Spock's ears as proof"},
+    // q 56
+    {"In \"Assignment: Earth\", which computer helps Gary Seven", "",
+     {"M-5", kLandru, "Beta 5", kTheOracle},
+     "It was hidden behind a wall in his office"},
+    // q 81
+    {"In \"Bread and Circuses\", which slave girl", "was sent to Kirk",
+     {kKelinda, kThalassa, kRobertaLincoln, kDrusilla},
+     "The Proconsul sent her to him as a gift"},
+    // q 7
+    {kTrueOrFalse, "The M-5 computer was designed by Dr. Richard Daystrom.",
+     {kTrue, kFalse, "", ""},
+     "It was the fifth of his multitronic computers"},
+    // q 32
+    {kTrueOrFalse, "In \"The Omega Glory\", Klingons killed the crew of the Exeter.",
+     {kTrue, kFalse, "", ""},
+     "A disease carried up from the planet killed them"},
+    // q 57
+    {"Who said: \"Brain and brain! What is brain?\"*", "",
+     {kLuma, kSpock, kKara, kMcCoy},
+     "The Eymorgs knew only what the Teacher gave them"},
+    // q 82
+    {"What was Gary Seven's mission on Earth", "",
+     {"To warn of an invasion", "To study its history", "To steal its secrets", "To keep mankind from destroying itself"},
+     "Unseen aliens had trained him for the task"},
+    // q 8
+    {"Whose memory engrams did Daystrom impress on the ", "M-5 computer",
+     {"His own", kKirks, kSpocks, "Commodore Wesley's"},
+     "M-5 took on its maker's troubled mind"},
+    // q 33
+    {"In \"Spock's Brain\", what gave McCoy the skill to", "put the brain back",
+     {kTheOracle, "The Teacher", kLandru, "A mind meld"},
+     "Its knowledge faded before he had finished"},
+    // q 58
+    {"What happens to a phaser set to overload", "",
+     {"It fires a wider beam", "It shuts itself off", "It builds up and explodes", "It turns invisible"},
+     "A rising whine warns anyone near it"},
+    // q 83
+    {"Which bridge station usually fires", "the Enterprise's phasers",
+     {"Communications", "Science", "Engineering", "The helm"},
+     "\"Fire phasers\" is often an order to Mr. Sulu"},
+    // q 9
+    {"In \"Bread and Circuses\", which planet has a Roman", "empire in a modern age",
+     {kN892IV, kOmegaIV, kEkos, kSigmaDraconisVI},
+     "Its empire has television and motor cars"},
+    // q 34
+    {"In \"Bread and Circuses\", who holds the rank of Proconsul", "",
+     {kFlaviusMaximus, kClaudiusMarcus, kSeptimus, kMerik},
+     "Merik, the First Citizen, took his orders"},
+    // q 59
+    {"In \"The Ultimate Computer\", what did M-5 do once Kirk", "convinced it that it had committed murder",
+     {"It fled the ship", "It blamed Daystrom", "It shut itself down", "It called Starfleet"},
+     "It left the shields down as its own punishment"},
+    // q 84
+    {"Name the alert that sends the crew to battle stations*", "",
+     {"Yellow alert", "Intruder alert", kConditionGreen, kRedAlert},
+     "Its klaxon sounds through every deck"},
+    // q 10
+    {"In \"Assignment: Earth\", who is the secretary in Gary Seven's office", "",
+     {kRobertaLincoln, "Ann Mulhall", kDrusilla, kKelinda},
+     "The office stood in New York City"},
+    // q 35
+    {"In \"Assignment: Earth\", what does Gary Seven call", "his pen-shaped tool",
+     {kATricorder, "A servo", "A sonic key", "A stylus"},
+     "It could put a guard to sleep in an instant"},
+    // q 60
+    {"In \"By Any Other Name\", whom did Kirk woo to make Rojan jealous", "",
+     {kDrea, kThalassa, kKelinda, kKara},
+     "Human feelings were new to the Kelvans"},
+    // q 85
+    {"Where does Uhura put an incoming picture", "for the captain to see",
+     {"On her console", "On a tricorder", "On the log tape", "On the main viewscreen"},
+     "\"On screen\" is the captain's usual order"},
+    // q 11
+    {kTrueOrFalse, "In \"Assignment: Earth\", Gary Seven's cat is named Isis.",
+     {kTrue, kFalse, "", ""},
+     "Isis was a sleek black cat"},
+    // q 36
+    {"Complete the communications officer's words:", "\"Hailing frequencies...\"*",
+     {"clear, sir", "open, sir", "ready, sir", "on screen, sir"},
+     "Then the captain may speak to the other ship"},
+    // q 61
+    {"John Gill copied Nazi Germany as the most _", "state Earth ever knew",
+     {"cruel", "feared", "efficient", "modern"},
+     "He thought he could keep its order without its evil"},
+    // q 86
+    {"What best describes the Klingons of the series", "",
+     {"Peaceful traders", "Shy hermits", "Cold logicians", "Fierce warriors"},
+     "They are quick to fight and slow to trust"},
+    // q 12
+    {"In \"Spock's Brain\", who steals Spock's brain", "",
+     {kKara, kLuma, "Natira", kKelinda},
+     "She beamed aboard and left his body behind"},
+    // q 37
+    {"From what does the Enterprise fire its phasers", "",
+     {"Its torpedo tubes", "Its phaser banks", "Its disruptor rails", "Its deflector grid"},
+     "Firing them draws on the ship's main power"},
+    // q 62
+    {"Who said: \"Risk is our business.\"*", "",
+     {kSpock, kMcCoy, kKirk, kSargon},
+     "He said it to win his officers over to Sargon's plan"},
+    // q 87
+    {"Besides fighting, what can a phaser beam do", "",
+     {"Read minds", "Heal wounds", "Record logs", "Cut through metal"},
+     "Crews have burned through locked doors with them"},
+    // q 13
+    {"What is Lieutenant Uhura's post aboard the Enterprise", "",
+     {"Communications officer", "Helmsman", "Navigator", "Science officer"},
+     "She keeps watch on every channel from her bridge station"},
+    // q 38
+    {"In \"The Ultimate Computer\", which unmanned ship did M-5 destroy", "",
+     {kTheBeagle, kTheWoden, kTheExeter, kTheLexington},
+     "It was an old automated ore freighter"},
+    // q 63
+    {"In \"The Omega Glory\", who is the chief of the Yangs", "",
+     {"Salish", kFlaviusMaximus, "Cloud William", kSeptimus},
+     "He guarded the Yangs' flag and holy words"},
+    // q 88
+    {"What do crew members use to call the bridge", "from another deck",
+     {kATricorder, "A subspace buoy", "A viewscreen", "The ship's intercom"},
+     "A button on the wall opens the channel"},
+    // q 14
+    {"What does a hand phaser set to stun do to its target", "",
+     {"Knocks it out", "Freezes it in time", "Shrinks it", "Beams it away"},
+     "Set to kill, the same weapon can be deadly"},
+    // q 39
+    {"In \"Patterns of Force\", what did Spock build from", "the transponders' rubindium crystals",
+     {kAPhaser, "A laser", kACommunicator, "A bomb"},
+     "It burned through the lock of their cell"},
+    // q 64
+    {"In \"Bread and Circuses\", Uhura realized the sun", "worshippers worshipped whom",
+     {"The sun god", "Caesar", "The Son of God", "Their ancestors"},
+     "Like Rome, the planet had both Caesar and Christ"},
+    // q 89
+    {"What usually holds prisoners", "in the Enterprise's brig",
+     {"Iron bars", "Chains", "A locked hatch", "A force field"},
+     "It closes the doorway like an invisible wall"},
+    // q 15
+    {"The Klingons are ruled by the Klingon _", "",
+     {"Empire", "Republic", "Assembly", "Federation"},
+     "They are among the Federation's deadliest rivals"},
+    // q 40
+    {"Why did Sargon's people want to borrow human bodies", "",
+     {"To conquer the Federation", "To build android bodies", "To breed a new race", "To flee a dying sun"},
+     "Only hands could build the robot bodies they needed"},
+    // q 65
+    {"In \"Assignment: Earth\", what launch did", "Gary Seven sabotage",
+     {"A Mars probe", "A moon rocket", "An orbital nuclear warhead", "A spy satellite"},
+     "He set it to blow up harmlessly high above Earth"},
+    // q 90
+    {"In \"Spock's Brain\", how did the Enterprise track Kara's ship", "",
+     {"By its radio calls", "By its warp wake", "By Kara's heartbeat", "By its ion trail"},
+     "Kara's ship ran on ion power"},
+    // q 16
+    {kTrueOrFalse, "The Klingon hand weapon is called a disruptor.",
+     {kTrue, kFalse, "", ""},
+     "It is their answer to the Federation phaser"},
+    // q 41
+    {kTrueOrFalse, "In \"The Ultimate Computer\", M-5 is the first computer of its kind.",
+     {kTrue, kFalse, "", ""},
+     "Daystrom's M-1 to M-4 had all failed"},
+    // q 66
+    {"In \"Spock's Brain\", what did the brain", "keep running as the Controller",
+     {"Their starship", "Their weapons", "Their underground city", "Their Teacher"},
+     "It kept the heat, light and air going below the ice"},
+    // q 91
+    {"In \"Return to Tomorrow\", where did Sargon draw the landing party", "",
+     {"To his starship", "Into the sea", "To a mountain top", "To a vault deep underground"},
+     "The planet's surface was a dead world"},
+    // q 17
+    {"In \"Patterns of Force\", which people did the Ekosians persecute", "",
+     {"The Zeons", "The Kohms", "The Morgs", "The Kelvans"},
+     "Zeon is the planet next to Ekos in the same star system"},
+    // q 42
+    {kTrueOrFalse, "In \"Bread and Circuses\", Captain Merik becomes a gladiator.",
+     {kTrue, kFalse, "", ""},
+     "He rose to become the empire's First Citizen"},
+    // q 67
+    {"Complete the line Kirk quoted to McCoy:", "\"All I ask is a tall ship and...\"*",
+     {"a wind to fill her sails", "a crew to sail her", "a star to steer her by", "a sea to carry her"},
+     "He quoted the old poem as M-5 took his ship"},
+    // q 92
+    {"In \"Patterns of Force\", which rule did Gill", "break by shaping Ekos",
+     {kGeneralOrder24, "The Organian treaty", "The Neutral Zone treaty", "The Prime Directive"},
+     "It forbids meddling with another culture"},
+    // q 18
+    {kTrueOrFalse, "In \"Spock's Brain\", the women who took the brain are Eymorgs.",
+     {kTrue, kFalse, "", ""},
+     "The men living on the surface are called Morgs"},
+    // q 43
+    {"What do the Klingons call their large warships", "",
+     {"Birds-of-prey", "Battle cruisers", "Dreadnoughts", "Starbases"},
+     "In time even the Romulans flew ships of Klingon design"},
+    // q 68
+    {"In \"By Any Other Name\", whom did McCoy keep", "injecting, making him short-tempered",
+     {kTomar, kRojan, kHanar, kDrea},
+     "McCoy passed the shots off as medicine he needed"},
+    // q 93
+    {"In \"By Any Other Name\", why were the Kelvans", "seeking a new home",
+     {"Their sun went out", "A war wiped them out", "A plague struck them", "Rising radiation in their galaxy"},
+     "They meant to conquer our galaxy to live in"},
+    // q 19
+    {"In \"Return to Tomorrow\", whose body does Thalassa borrow", "",
+     {"Dr. Ann Mulhall's", "Nurse Chapel's", "Lt. Uhura's", "Yeoman Rand's"},
+     "Thalassa was Sargon's wife"},
+    // q 44
+    {kTrueOrFalse, "Photon torpedoes are hand weapons carried by landing parties.",
+     {kTrue, kFalse, "", ""},
+     "They are launched from the ship itself"},
+    // q 69
+    {"What does a crew member flip open to call the ship", "",
+     {kATricorder, kAPhaser, kACommunicator, "A medikit"},
+     "It can reach a ship in orbit far above"},
+    // q 94
+    {"Which weapon is a landing party's usual sidearm", "",
+     {"A disruptor", "A laser rifle", "A sword", kAPhaser},
+     "It clips to the belt of the uniform"},
+    // q 20
+    {kTrueOrFalse, "In \"Bread and Circuses\", the arena games are shown on television.",
+     {kTrue, kFalse, "", ""},
+     "The fights were staged for a television audience"},
+    // q 45
+    {kTrueOrFalse, "In \"By Any Other Name\", the Kelvans' true form is like a human's.",
+     {kTrue, kFalse, "", ""},
+     "Rojan said Kelvans are immense beings with many limbs"},
+    // q 70
+    {"What left Sargon's world a dead planet", "",
+     {"A plague", "A dying sun", "A great war", "A comet strike"},
+     "Only Sargon, Thalassa and Henoch survived it"},
+    // q 95
+    {"In \"Bread and Circuses\", what was the name of", "Captain Merik's lost ship",
+     {kTheWoden, kTheExeter, kTheDefiant, kTheBeagle},
+     "Some of its crew were made to fight as gladiators"},
+    // q 21
+    {kTrueOrFalse, "Uhura often wears a receiver in her ear at her console.",
+     {kTrue, kFalse, "", ""},
+     "It helps her pick out faint signals"},
+    // q 46
+    {kTrueOrFalse, "In \"Assignment: Earth\", Gary Seven says he was raised on Vulcan.",
+     {kTrue, kFalse, "", ""},
+     "His people were raised by unseen aliens far from Earth"},
+    // q 71
+    {"In \"The Omega Glory\", what saved the landing party", "from the disease that killed the Exeter's crew",
+     {"A vaccine from the ship", "Vulcan blood", "Time on the planet", "Tracey's serum"},
+     "The planet's air had made them immune"},
+    // q 96
+    {"What is an urgent call for help", "from another ship called",
+     {"A hail", "A log entry", "A dispatch", "A distress call"},
+     "Such calls have lured the Enterprise into traps"},
+    // q 22
+    {kTrueOrFalse, "In \"The Ultimate Computer\", M-5 runs the ship with only twenty crew.",
+     {kTrue, kFalse, "", ""},
+     "M-5 did the work of hundreds"},
+    // q 47
+    {"Ships send messages across light-years by _ radio", "",
+     {"ion", "subspace", "laser", "warp"},
+     "Ordinary radio would take years to arrive"},
+    // q 72
+    {"Which device lets the crew speak with alien races", "",
+     {"The tricorder", "The communicator", "The universal translator", "The subspace relay"},
+     "It works out a language from the words it hears"},
+    // q 97
+    {"In \"Spock's Brain\", who guided McCoy", "through the last of the operation",
+     {kKara, kScotty, kKirk, kSpock},
+     "McCoy restored his speech first so he could help"},
+    // q 23
+    {"In \"Bread and Circuses\", which code meant the landing", "party was in trouble but the ship must not interfere",
+     {kConditionGreen, "Code One", kRedAlert, kGeneralOrder24},
+     "Scotty still found a way to help"},
+    // q 48
+    {"In \"Spock's Brain\", on which planet is the brain found", "",
+     {kOmegaIV, kSigmaDraconisVI, kEkos, kN892IV},
+     "An ice age gripped its surface"},
+    // q 73
+    {"In \"Bread and Circuses\", how did Scotty help", "the landing party escape",
+     {"He beamed them up", "He fired phasers", "He blacked out the city", "He sent down Sulu"},
+     "Condition Green barred him from open action"},
+    // q 98
+    {"In \"The Ultimate Computer\", Daystrom had made", "his name with _ computers",
+     {"ionic", "photonic", "positronic", "duotronic"},
+     "M-5 was his new multitronic design"},
+    // q 24
+    {kTrueOrFalse, "In \"The Omega Glory\", \"Yangs\" and \"Kohms\" echo Yankees and Communists.",
+     {kTrue, kFalse, "", ""},
+     "The names had worn down over centuries of war"},
+    // q 49
+    {"In \"By Any Other Name\", Scotty shares a mystery bottle", "with Tomar. Finish his line: \"It's...\"*",
+     {"strong", "green", "Scotch", "old"},
+     "The two drank until Tomar passed out"},
+    // q 74
+    {"In \"Assignment: Earth\", how did the Enterprise", "travel back in time",
+     {"Through a time portal", "Through an ion storm", "By slingshot around the sun", "By going to warp ten"},
+     "Its mission was historical research"},
+    // q 99
+    {"In \"Assignment: Earth\", what could", "Isis the cat turn into",
+     {"A bird", "A tiger", "A statue", "A woman"},
+     "Kirk and Spock saw her only as a cat"},
+    // q 25
+    {"In \"Assignment: Earth\", to which year does the", "Enterprise travel",
+     {"1968", "1930", "1957", "2068"},
+     "Gary Seven was beamed aboard from far across space"},
+    // q 50
+    {"The Gorn most resemble which kind of creature", "",
+     {"Insects", "Reptiles", "Birds", "Crystals"},
+     "A Gorn is big, strong and slow on its feet"},
+    // q 75
+    {"In \"The Ultimate Computer\", which starship did", "Commodore Wesley command",
+     {kTheExcalibur, "The Potemkin", kTheLexington, "The Hood"},
+     "In the end he chose not to fire on the helpless Enterprise"},
+    // q 100
+    {"In \"The Omega Glory\", whom did Kirk say the", "Yangs' holy words were for",
+     {"Only the Yangs", "Only the chiefs", "Only the Kohms", "Yangs and Kohms alike"},
+     "Those words must apply to everyone, he said"},
+}}};
+// clang-format on
 
 }  // namespace quorble::volume7

@@ -2,7 +2,557 @@
 
 namespace quorble::volume9 {
 
-// Placeholder until the volume's questions are written.
-const BankTable Bank = {StoreOrder::SlotCycleOrder, {}};
+namespace {
+
+// Texts that more than one field carries; each is held once.
+constexpr std::string_view kTrueOrFalse = "True or False:";
+constexpr std::string_view kTrue = "True";
+constexpr std::string_view kFalse = "False";
+constexpr std::string_view kElbaII = "Elba II";
+constexpr std::string_view kAntosIV = "Antos IV";
+constexpr std::string_view kIzar = "Izar";
+constexpr std::string_view kHodin = "Hodin";
+constexpr std::string_view kPlasus = "Plasus";
+constexpr std::string_view kParmen = "Parmen";
+constexpr std::string_view kPetri = "Petri";
+constexpr std::string_view kKryton = "Kryton";
+constexpr std::string_view kRael = "Rael";
+constexpr std::string_view kWatkins = "Watkins";
+constexpr std::string_view kCompton = "Compton";
+constexpr std::string_view kTellun = "Tellun";
+constexpr std::string_view kMinara = "Minara";
+constexpr std::string_view kBetaNiobe = "Beta Niobe";
+constexpr std::string_view kRigel = "Rigel";
+constexpr std::string_view kLastBattlefieldWhoSaid = "In \"Let That Be Your Last Battlefield\", who said:";
+constexpr std::string_view kSpock = "Spock";
+constexpr std::string_view kScotty = "Scotty";
+constexpr std::string_view kKirk = "Kirk";
+constexpr std::string_view kBele = "Bele";
+constexpr std::string_view kLokai = "Lokai";
+constexpr std::string_view kMemoryAlpha = "Memory Alpha";
+constexpr std::string_view kStarfleetAcademy = "Starfleet Academy";
+constexpr std::string_view kLosira = "Losira";
+constexpr std::string_view kDeela = "Deela";
+constexpr std::string_view kPhilana = "Philana";
+constexpr std::string_view kNurseChapel = "Nurse Chapel";
+constexpr std::string_view kCheron = "Cheron";
+constexpr std::string_view kAriannus = "Ariannus";
+constexpr std::string_view kChekov = "Chekov";
+constexpr std::string_view kSulu = "Sulu";
+constexpr std::string_view kMcCoy = "McCoy";
+constexpr std::string_view kMarta = "Marta";
+constexpr std::string_view kThree = "Three";
+constexpr std::string_view kAxanar = "Axanar";
+constexpr std::string_view kCestusIII = "Cestus III";
+constexpr std::string_view kDrMBenga = "Dr. M'Benga";
+
+}  // namespace
+
+// Entries run q 1, 26, 51, 76, q 2, 27, 52, 77, ... so the right answer
+// stands in slot 1, 2, 3, 4 in turn.
+// clang-format off
+const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
+    // q 1
+    {"In \"Whom Gods Destroy\", on which planet is the asylum",
+     "for the criminally insane",
+     {kElbaII, kAntosIV, kIzar, "Tantalus V"},
+     "Elba II has a poisonous atmosphere, and a force field guards the asylum"},
+    // q 26
+    {"In \"Wink of an Eye\", how did the Scalosians speed",
+     "Kirk up to their rate",
+     {"They used the transporter", "They drugged his coffee", "They injected him as he slept", "They bathed him in radiation"},
+     "The speeding agent was in the water of Scalos"},
+    // q 51
+    {"Name the governor of the Elba II asylum*",
+     "",
+     {"Adams", kHodin, "Cory", kPlasus},
+     "Garth kept Cory prisoner and even took his shape"},
+    // q 76
+    {"In \"Plato's Stepchildren\", how did Kirk and Spock",
+     "overcome Parmen",
+     {"They stunned him with phasers", "McCoy drugged his food", "Alexander stole his powers", "They took kironide and grew stronger"},
+     "Their doses gave them more power than any Platonian"},
+    // q 2
+    {"Name the leader of the Platonians in \"Plato's Stepchildren\"*",
+     "",
+     {kParmen, "Alexander", kPlasus, kPetri},
+     "Parmen and the other Platonians could move objects with their minds"},
+    // q 27
+    {kTrueOrFalse,
+     "In \"The Mark of Gideon\", Odona is the wife of Hodin.",
+     {kTrue, kFalse, "", ""},
+     "Odona was Hodin's daughter"},
+    // q 52
+    {"Name the Scalosian who was jealous of Kirk*",
+     "",
+     {kKryton, kPetri, kRael, kParmen},
+     "Rael had been Deela's companion before Kirk came"},
+    // q 77
+    {"What was Alexander's place among the Platonians",
+     "",
+     {"Their elected leader", "Their chief physician", "Parmen's prot\x82g\x82 and heir", "Their jester and servant"},
+     "Alexander had no powers and left aboard the Enterprise"},
+    // q 3
+    {"What title does Elaan hold on her home planet, Elas",
+     "",
+     {"Dohlman", "High Advisor", "Proconsul", "Regent"},
+     "Elaan was to wed the ruler of Troyius to end a war between the planets"},
+    // q 28
+    {"The Federation's full name is the _",
+     "",
+     {"United Planetary Alliance", "United Federation of Planets", "Federated Worlds of Earth", "Interstellar League of Planets"},
+     ""},
+    // q 53
+    {"In \"The Empath\", how does Gem heal others",
+     "",
+     {"By singing to them", "With a glowing crystal", "By taking their injuries on herself", "By a Vulcan mind meld"},
+     "Healing McCoy could have cost Gem her own life"},
+    // q 78
+    {"In \"Wink of an Eye\", name the crewman who was",
+     "sped up by the Scalosians and died*",
+     {kWatkins, "Leslie", "Riley", kCompton},
+     "Compton vanished from the landing party on Scalos"},
+    // q 4
+    {kTrueOrFalse,
+     "In \"The Empath\", Gem cannot speak.",
+     {kTrue, kFalse, "", ""},
+     "Gem's people lived in the doomed Minara star system"},
+    // q 29
+    {"In \"The Empath\", the research station was in the _ system",
+     "",
+     {kTellun, kMinara, kBetaNiobe, kRigel},
+     "The system's sun was about to go nova"},
+    // q 54
+    {kLastBattlefieldWhoSaid,
+     "\"Destruct sequence one, code 1-1A\"*",
+     {kSpock, kScotty, kKirk, kBele},
+     "Spock and Scotty each added their own code to the sequence"},
+    // q 79
+    {"In \"Let That Be Your Last Battlefield\", what was",
+     "Bele's role",
+     {"Ambassador to the Federation", "Governor of Ariannus", "Commander of a war fleet", "Chief officer of a commission on traitors"},
+     "He called Lokai a political traitor"},
+    // q 5
+    {kTrueOrFalse,
+     "In \"Wink of an Eye\", Spock also sped himself up to help Kirk.",
+     {kTrue, kFalse, "", ""},
+     "McCoy had an antidote ready to bring them both back to normal time"},
+    // q 30
+    {"Complete Kirk's code words in \"Whom Gods Destroy\":",
+     "\"Queen to queen's ...\"*",
+     {"level one", "level three", "level five", "rook three"},
+     "Scotty was to answer with \"Queen to king's level one\""},
+    // q 55
+    {"Which Starfleet rank comes directly above captain",
+     "",
+     {"Commander", "Lieutenant Commander", "Commodore", "Ensign"},
+     "Starbase commanders such as Mendez and Stone were commodores"},
+    // q 80
+    {"In \"Elaan of Troyius\", which Troyian ambassador",
+     "travelled with Elaan",
+     {kKryton, kHodin, "Sarek", kPetri},
+     "Petri was to teach Elaan civilised manners"},
+    // q 6
+    {"Starfleet's General Order 1 is also called the _",
+     "",
+     {"Prime Directive", "Neutral Zone Treaty", "Talos Quarantine", "Articles of Federation"},
+     "It forbids interference with the normal development of other cultures"},
+    // q 31
+    {kLastBattlefieldWhoSaid,
+     "\"Lokai is white on the right side\"*",
+     {kLokai, kBele, kSpock, kKirk},
+     "Bele himself was black on the right side"},
+    // q 56
+    {"Who was the leader of Gideon in \"The Mark of Gideon\"",
+     "",
+     {kParmen, kPlasus, kHodin, kPetri},
+     "Hodin had planned the trap that brought Kirk to Gideon"},
+    // q 81
+    {"Name the body that sends the Enterprise its orders*",
+     "",
+     {kMemoryAlpha, kStarfleetAcademy, "The Vulcan Science Academy", "Starfleet Command"},
+     "In \"The Mark of Gideon\", Spock had to answer to Starfleet Command"},
+    // q 7
+    {"In \"That Which Survives\", who is the woman whose touch kills",
+     "",
+     {kLosira, kDeela, "Odona", kPhilana},
+     "She appeared both on the planet and aboard the Enterprise"},
+    // q 32
+    {"Who was Captain Kirk's personal yeoman on early voyages",
+     "",
+     {"Christine Chapel", "Janice Rand", "Mira Romaine", "Marla McGivers"},
+     "Rand was known for her elaborate woven hairstyle"},
+    // q 57
+    {"In \"Plato's Stepchildren\", the Platonians",
+     "forced Spock to kiss _",
+     {"Lt. Uhura", "Yeoman Rand", kNurseChapel, kPhilana},
+     "They also made Spock laugh and cry against his will"},
+    // q 82
+    {"In \"Whom Gods Destroy\", why did Kirk and Spock",
+     "visit Elba II",
+     {"To arrest Garth", "To repair the force field", "To hold a trial", "To bring a new drug for the inmates"},
+     "The new drug was meant to cure the inmates' madness"},
+    // q 8
+    {"In \"Let That Be Your Last Battlefield\", what planet",
+     "do Lokai and Bele come from",
+     {kCheron, kAriannus, "Gideon", "Scalos"},
+     "Lokai and Bele were both half black and half white"},
+    // q 33
+    {"In \"The Mark of Gideon\", where did Kirk find himself",
+     "after beaming down",
+     {"In a crowded prison", "On a copy of the Enterprise", "In the council chamber", "On a Klingon ship"},
+     "The empty copy was built to fool Kirk about where he was"},
+    // q 58
+    {"Elas and Troyius are planets of the _ star system",
+     "",
+     {kMinara, kBetaNiobe, kTellun, kRigel},
+     "The two planets had long been at war"},
+    // q 83
+    {"In \"The Empath\", the two Vians were Lal and _",
+     "",
+     {"Linke", "Ozaba", kRael, "Thann"},
+     "The Vians were bald, with large domed heads"},
+    // q 9
+    {kTrueOrFalse,
+     "In \"Elaan of Troyius\", Elaan stabs Ambassador Petri.",
+     {kTrue, kFalse, "", ""},
+     "Petri lived, and Kirk had to teach Elaan her manners instead"},
+    // q 34
+    {"Which of these is the name of an Enterprise shuttlecraft",
+     "",
+     {"Aurora", "Galileo", "Valiant", "Botany Bay"},
+     "The Galileo takes its name from a famous astronomer"},
+    // q 59
+    {"How is a communicator opened to make a call",
+     "",
+     {"Its top is twisted", "It is squeezed twice", "Its lid is flipped up", "It is tapped on the chest"},
+     "A landing party calls the ship with words like \"Kirk to Enterprise\""},
+    // q 84
+    {"In \"That Which Survives\", who beamed down with",
+     "Kirk, McCoy and D'Amato",
+     {kSpock, kChekov, kScotty, kSulu},
+     "Kirk and McCoy shielded Sulu when Losira came for him"},
+    // q 10
+    {kTrueOrFalse,
+     "Nurse Chapel's first name is Christine.",
+     {kTrue, kFalse, "", ""},
+     "Chapel worked in sickbay under Dr. McCoy"},
+    // q 35
+    {"In \"That Which Survives\", roughly how far was the ",
+     "Enterprise hurled across space",
+     {"About 10 light-years", "Nearly 1,000 light-years", "Over 100,000 light-years", "Half a light-year"},
+     "Spock gave the distance exactly: 990.7 light-years"},
+    // q 60
+    {"Complete the line Marta recited in \"Whom Gods Destroy\":",
+     "\"Shall I compare thee ...\"*",
+     {"to a winter's night", "to the evening star", "to a summer's day", "to a red, red rose"},
+     "Marta claimed she had written the old poem herself"},
+    // q 85
+    {"In \"The Mark of Gideon\", who beamed down",
+     "to find Kirk",
+     {kMcCoy, kScotty, kChekov, kSpock},
+     "Spock found Kirk on the copy of the ship"},
+    // q 11
+    {kTrueOrFalse,
+     "The planet Gideon in \"The Mark of Gideon\" is badly overcrowded.",
+     {kTrue, kFalse, "", ""},
+     "Its people were packed so tightly they could hardly move"},
+    // q 36
+    {"In \"Elaan of Troyius\", what were the radans",
+     "in Elaan's necklace",
+     {"Diamonds", "Dilithium crystals", "Kironide crystals", "Zienite ore"},
+     "Kirk used them to get the warp drive working again"},
+    // q 61
+    {"In \"Let That Be Your Last Battlefield\", what had",
+     "happened to the people of Cheron",
+     {"They had fled to Ariannus", "They had joined the Federation", "They had destroyed each other", "They had been frozen in time"},
+     "Lokai and Bele beamed down to carry on their fight"},
+    // q 86
+    {"Name the deck where the shuttlecraft are kept*",
+     "",
+     {"The recreation deck", "The cargo hold", "The observation deck", "The hangar deck"},
+     "Large doors at the ship's stern open for launches"},
+    // q 12
+    {"Name the Scalosian queen in \"Wink of an Eye\"*",
+     "",
+     {kDeela, kLosira, kPhilana, kMarta},
+     "Deela chose Kirk to be her new mate"},
+    // q 37
+    {kTrueOrFalse,
+     "Garth of Izar was once a Klingon commander.",
+     {kTrue, kFalse, "", ""},
+     "Garth was a Starfleet captain before he went mad"},
+    // q 62
+    {"In \"That Which Survives\", what were the planet's",
+     "long-dead builders called",
+     {"Zetarians", "Excalbians", "Kalandans", "Vians"},
+     "Their outpost computer still guarded the planet"},
+    // q 87
+    {"Kirk said there were only how many ships like",
+     "the Enterprise in the fleet",
+     {kThree, "Forty", "Two hundred", "Twelve"},
+     "He told it to a 20th-century pilot brought aboard"},
+    // q 13
+    {"In \"Whom Gods Destroy\", Garth learned to change his shape",
+     "from the people of which planet",
+     {kAntosIV, kElbaII, kIzar, kAxanar},
+     "The Antosians taught him the art to heal his badly injured body"},
+    // q 38
+    {"In \"Plato's Stepchildren\", what did McCoy treat",
+     "Parmen for",
+     {"A broken arm", "An infected leg wound", "Burned hands", "A head injury"},
+     "In his fever, Parmen's powers ran wild"},
+    // q 63
+    {"Nurse Chapel had long been in love with _",
+     "",
+     {kKirk, kMcCoy, kSpock, kScotty},
+     "Chapel first confessed her feelings in \"The Naked Time\""},
+    // q 88
+    {"Name Parmen's wife in \"Plato's Stepchildren\"*",
+     "",
+     {kMarta, kDeela, "Elaan", kPhilana},
+     "Like Parmen, she could move things with her mind"},
+    // q 14
+    {"In \"The Empath\", which alien race tested Gem",
+     "",
+     {"The Vians", "The Scalosians", "The Kalandans", "The Platonians"},
+     "The Vians used Kirk, Spock and McCoy in their test"},
+    // q 39
+    {"In \"Wink of an Eye\", what did the Scalosians sound",
+     "like to the crew",
+     {"Distant thunder", "Insects buzzing", "Birdsong", "Radio static"},
+     "The buzzing was really Scalosian speech"},
+    // q 64
+    {"In \"The Empath\", which scientists were found dead",
+     "at the research station",
+     {"Lal and Thann", "Watkins and Wyatt", "Linke and Ozaba", "Korby and Brown"},
+     "Both had died during the Vians' experiments"},
+    // q 89
+    {"In \"Wink of an Eye\", what left the Scalosian men",
+     "unable to father children",
+     {"A Klingon weapon", "A failed experiment", "Old age", "Radiation"},
+     "So Deela's people sought mates from passing ships"},
+    // q 15
+    {"Which officer usually runs the transporter when Scotty",
+     "is busy elsewhere",
+     {"Lt. Kyle", "Lt. Riley", "Lt. DeSalle", "Ensign Chekov"},
+     "Kyle speaks with a British accent"},
+    // q 40
+    {"Under General Order 7, visiting which planet",
+     "carries the death penalty",
+     {"Rigel VII", "Talos IV", kElbaII, kCestusIII},
+     "It was the only death penalty left under Federation law"},
+    // q 65
+    {"In \"Wink of an Eye\", what did the Scalosians plan",
+     "for the Enterprise crew",
+     {"Selling them to the Klingons", "Working them in mines", "Freezing them for later use", "Teaching them Scalosian ways"},
+     "The device to freeze the crew was hidden aboard the ship"},
+    // q 90
+    {"In \"Let That Be Your Last Battlefield\", which code",
+     "stopped the self-destruct",
+     {"Code 0-0-0, destruct 0", "Code 4-5-6, cancel", "Code 1B-2B-3, halt", "Code 1-2-3 continuity, abort"},
+     "The countdown stopped with only seconds to spare"},
+    // q 16
+    {"In \"Let That Be Your Last Battlefield\", how long had",
+     "Bele been chasing Lokai",
+     {"50,000 Earth years", "500 Earth years", "5,000 Earth years", "5 million Earth years"},
+     "Bele arrived in a ship that could not be seen"},
+    // q 41
+    {"In \"The Empath\", who sedated Kirk and Spock so",
+     "he could face the Vians alone",
+     {kScotty, kMcCoy, kSulu, "Lal"},
+     "The Vians then tortured McCoy almost to death"},
+    // q 66
+    {"What colour shirt do science and medical officers wear",
+     "",
+     {"Gold", "Red", "Blue", "Green"},
+     "Spock and McCoy both wear blue on duty"},
+    // q 91
+    {"In \"That Which Survives\", what was Losira really",
+     "",
+     {"A Kalandan shapeshifter", "A robot built by Flint", "The ghost of a crewman", "A computer image of a dead Kalandan"},
+     "The real Losira had died long before with her people"},
+    // q 17
+    {"In \"The Mark of Gideon\", what disease did Kirk carry",
+     "in his blood",
+     {"Vegan choriomeningitis", "Vulcan choriomeningitis", "Xenopolycythemia", "Synthococcus novae"},
+     "Kirk had survived the disease years before"},
+    // q 42
+    {"In \"Let That Be Your Last Battlefield\", the Enterprise",
+     "was on a mission to save which planet",
+     {kCheron, kAriannus, "Minara II", "Merak II"},
+     "Ariannus was threatened by a bacterial invasion"},
+    // q 67
+    {"In \"Elaan of Troyius\", which Elasian guard was",
+     "secretly in love with Elaan",
+     {kRael, kPetri, kKryton, kLokai},
+     "Kryton sabotaged the warp drive to stop the wedding"},
+    // q 92
+    {"Which of these peoples belongs to the Federation",
+     "",
+     {"Klingons", "Romulans", "Tholians", "Andorians"},
+     "Andorians are blue-skinned, with antennae"},
+    // q 18
+    {kTrueOrFalse,
+     "The Platonians force Kirk and Uhura to kiss.",
+     {kTrue, kFalse, "", ""},
+     "The Platonians moved Kirk and Uhura about like puppets"},
+    // q 43
+    {"Finish the words that open a typical log entry:",
+     "\"Captain's log, ...\"*",
+     {"Earth date", "stardate", "star hour", "ship's day"},
+     "Kirk speaks his log entries aloud to be recorded"},
+    // q 68
+    {"In \"Plato's Stepchildren\", in which Earth age had",
+     "the Platonians once lived",
+     {"The Roman Empire", "The Middle Ages", "Ancient Greece", "The Ice Age"},
+     "Their home star had gone nova long before"},
+    // q 93
+    {"What does McCoy use to examine a patient away from sickbay",
+     "",
+     {"A hypospray", "A communicator", "A phaser", "A medical tricorder"},
+     "Its small hand scanner is passed over the patient"},
+    // q 19
+    {"What hand-held device is used to scan and record data",
+     "",
+     {"Tricorder", "Communicator", "Hypospray", "Phaser"},
+     "Spock usually carries his tricorder on a shoulder strap"},
+    // q 44
+    {"What battle made Garth of Izar a hero",
+     "",
+     {"Donatu V", kAxanar, kCestusIII, "Tarsus IV"},
+     "Garth had been one of Starfleet's most celebrated captains"},
+    // q 69
+    {"In \"The Mark of Gideon\", what kept the people of",
+     "Gideon alive so long",
+     {"A fountain of youth", "A machine that renewed cells", "Freedom from all disease", "A drug in their water"},
+     "No one on Gideon fell ill, so few ever died"},
+    // q 94
+    {"Which word marks an added entry in the captain's log",
+     "",
+     {"Addendum", "Postscript", "Continued", "Supplemental"},
+     "The log keeps a record of each mission for Starfleet"},
+    // q 20
+    {"In \"That Which Survives\", what was Lt. D'Amato's field",
+     "",
+     {"Geology", "Botany", "Astronomy", "Linguistics"},
+     "Losira killed D'Amato on the planet's surface"},
+    // q 45
+    {"Which doctor, who had interned in a Vulcan ward,",
+     "served under McCoy",
+     {"Dr. Piper", kDrMBenga, "Dr. Coleman", "Dr. Sevrin"},
+     "M'Benga knew that Vulcans can heal in a deep trance"},
+    // q 70
+    {"In \"Let That Be Your Last Battlefield\", name the",
+     "officer who entered destruct sequence three*",
+     {kSulu, "Uhura", kScotty, kMcCoy},
+     "Kirk gave sequence one and Spock sequence two"},
+    // q 95
+    {"The ship's computer usually answers in _",
+     "",
+     {"Spock's voice", "a child's voice", "a deep male voice", "a woman's voice"},
+     "It can answer questions asked from anywhere aboard"},
+    // q 21
+    {"In \"Elaan of Troyius\", what happens to a man touched",
+     "by an Elasian woman's tears",
+     {"He falls in love with her", "He falls asleep", "He goes blind", "He loses his memory"},
+     "Kirk fell under the spell when he touched Elaan's tears"},
+    // q 46
+    {kTrueOrFalse,
+     "In \"That Which Survives\", Spock beams down with Kirk.",
+     {kTrue, kFalse, "", ""},
+     "Spock stayed aboard in command of the Enterprise"},
+    // q 71
+    {"What kind of radio lets the Enterprise reach",
+     "Starfleet across light-years",
+     {"Short-wave radio", "Tachyon beam", "Subspace radio", "Laser relay"},
+     "Uhura runs the ship's subspace communications"},
+    // q 96
+    {"In \"Let That Be Your Last Battlefield\", how many",
+     "officers gave codes to start the self-destruct",
+     {"One", "Two", "Five", kThree},
+     "Each officer first named himself to the computer"},
+    // q 22
+    {"What word does the ship's computer often say while it works",
+     "",
+     {"Working", "Computing", "Processing", "Affirmative"},
+     "The computer reports its results aloud or on a screen"},
+    // q 47
+    {"In \"The Mark of Gideon\", why did Gideon's leaders",
+     "want Kirk's disease",
+     {"To make a vaccine", "To reduce their population", "To attack the Federation", "To punish their criminals"},
+     "Odona volunteered to be the first to catch it"},
+    // q 72
+    {"In \"Whom Gods Destroy\", what did Garth demand",
+     "to be called",
+     {"Emperor Garth", "King Garth", "Lord Garth", "Admiral Garth"},
+     "Garth meant to use the Enterprise to rule the galaxy"},
+    // q 97
+    {"Starfleet officers are trained at _",
+     "",
+     {kMemoryAlpha, "the Vulcan Science Academy", "Starbase 11", kStarfleetAcademy},
+     "Kirk studied Garth of Izar's victories there as a cadet"},
+    // q 23
+    {"What substance gave the Platonians their powers",
+     "",
+     {"Kironide", "Zienite", "Dilithium", "Ryetalyn"},
+     "McCoy traced the powers to kironide in the local food"},
+    // q 48
+    {"In \"Elaan of Troyius\", which kind of ship shadows",
+     "the Enterprise",
+     {"A Romulan bird-of-prey", "A Klingon warship", "A Tholian ship", "An Orion raider"},
+     "Kryton had secretly signalled the Klingons"},
+    // q 73
+    {"In \"That Which Survives\", how did Losira's touch kill",
+     "",
+     {"It stopped the heart with poison", "It froze the body solid", "It disrupted the victim's cells", "It drained the mind away"},
+     "Each image of Losira was set to kill one chosen victim"},
+    // q 98
+    {"What career did Chapel give up to sign aboard a starship",
+     "",
+     {"Archaeology", "Law", "Starship design", "Bio-research"},
+     "She joined hoping to find her lost fiance, Dr. Korby"},
+    // q 24
+    {"In \"Whom Gods Destroy\", name Garth's Orion consort*",
+     "",
+     {kMarta, kDeela, "Zarabeth", "Vina"},
+     "Garth later killed her with an explosive"},
+    // q 49
+    {"In \"Plato's Stepchildren\", whom did Parmen want",
+     "to keep as the Platonians' doctor",
+     {kDrMBenga, kMcCoy, kNurseChapel, kSpock},
+     "Parmen's infection showed the Platonians had need of a doctor"},
+    // q 74
+    {"What did the Vians want to learn by testing Gem",
+     "",
+     {"Whether humans could survive a nova", "Whether Vulcans feel pain", "Whether her people deserved saving", "Whether the ship could be captured"},
+     "Only one people of the Minara system could be saved"},
+    // q 99
+    {"What does Spock's bridge station give him access to",
+     "",
+     {"The transporter controls", "The phaser banks", "The warp engines", "The library computer"},
+     "Spock reads its findings through a hooded viewer"},
+    // q 25
+    {kTrueOrFalse,
+     "The Enterprise found Lokai aboard a stolen shuttlecraft.",
+     {kTrue, kFalse, "", ""},
+     "Lokai asked the Federation for political asylum"},
+    // q 50
+    {"In \"That Which Survives\", which crewman did Losira",
+     "kill in engineering",
+     {kCompton, kWatkins, "Kyle", "DeSalle"},
+     "Losira struck aboard the ship while the landing party was stranded"},
+    // q 75
+    {"Lt. Kevin Riley was proud of his roots in _",
+     "",
+     {"Scotland", "Russia", "Ireland", "Wales"},
+     "He sang an old Irish song over the intercom in \"The Naked Time\""},
+    // q 100
+    {"In \"Wink of an Eye\", what did the landing party",
+     "find on Scalos",
+     {"A Klingon camp", "A field of ice", "A crowded market", "A city with no one in sight"},
+     "The Scalosians were there, moving too fast to be seen"},
+}}};
+// clang-format on
 
 }  // namespace quorble::volume9
