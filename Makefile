@@ -2,10 +2,12 @@
 #   make play [VOLUME=N]   install what is missing, build, play volume N (default 1)
 #   make test              install what is missing, build with sanitizers, run every test
 #   make bench             build optimised and run the benchmarks
-#   make fuzz              run the key decoder fuzzer for as long as you like
+#   make fuzz [FUZZ_SECONDS=N]  run the key decoder fuzzer for N seconds (default 60)
 
 VOLUME ?= 1
 JOBS   ?= $(shell nproc 2>/dev/null || echo 4)
+FUZZ_SECONDS ?= 60
+FUZZ_BUILD   ?= build/fuzz
 
 PACKAGES := g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
             libsdl2-dev libncurses-dev libvterm-dev tmux clang libclang-rt-14-dev
@@ -48,6 +50,16 @@ bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DQUORBLE_TESTS=OFF
 	cmake --build build/bench -j $(JOBS)
 	@for b in build/bench/bench/*_bench; do echo "== $$b"; $$b; done
+
+# The fuzzer is built with clang in a directory of its own; what it learns
+# stays there.
+fuzz: deps
+	cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	mkdir -p $(FUZZ_BUILD)/corpus
+	$(FUZZ_BUILD)/key_decoder_fuzz $(FUZZ_BUILD)/corpus -dict=fuzz/key_decoder.dict \
+	  -max_total_time=$(FUZZ_SECONDS) -max_len=512 -timeout=10 \
+	  -artifact_prefix=$(FUZZ_BUILD)/ -print_final_stats=1
 
 clean:
 	rm -rf build

@@ -56,11 +56,11 @@ void Quiz::AnswerQuestion() {
   }
 
   state_.ChosenSlot = static_cast<std::int16_t>(state_.LastKey - '0');
-  const int q = state_.CurrentQuestion;
+  Question question = bank_[state_.CurrentQuestion];
   con_.GotoXY(6, state_.AnswerRows[state_.ChosenSlot]);
   SetForeground(14, 9);
-  con_.Write(bank_.Answers[q][state_.ChosenSlot]);
-  const bool right = CorrectAnswerFor(q) == state_.ChosenSlot;
+  con_.Write(question.Answer[state_.ChosenSlot]);
+  const bool right = CorrectAnswerFor(state_.CurrentQuestion) == state_.ChosenSlot;
 
   CountedText<75> message;
   if (right) {
@@ -68,7 +68,7 @@ void Quiz::AnswerQuestion() {
     ++state_.CorrectCount;
     SetBackground(4, 7);
     SetForeground(15, 0);
-    FactText& fact = bank_.BonusFacts[q];
+    FactText& fact = question.BonusFact;
     if (!fact.Empty()) {
       // A closing "*" asks for no full stop; it is not shown and stays removed.
       const bool starred = fact.Last() == '*';

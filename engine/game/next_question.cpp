@@ -38,7 +38,8 @@ void Quiz::NextQuestion() {
   SetForeground(14, 9);
   SetBackground(0, 0);
 
-  auto& lines = bank_.PromptLines[state_.CurrentQuestion];
+  Question question = bank_[state_.CurrentQuestion];
+  auto& lines = question.PromptLine;
   const char mark = ClosingMark(lines[1], lines[2]);
   // The "*" that asks for no mark is not shown, and stays removed.
   if (lines[1].Last() == '*') lines[1].DeleteLast();
@@ -59,7 +60,7 @@ void Quiz::NextQuestion() {
   SetForeground(11, 7);
   for (int i = 1; i <= 4; ++i) {
     con_.GotoXY(6, state_.AnswerRows[i]);
-    con_.Write(bank_.Answers[state_.CurrentQuestion][i]);
+    con_.Write(question.Answer[i]);
   }
 }
 

@@ -110,10 +110,10 @@ inline constexpr std::array<std::string_view, 20> kOrderedOtherTitles = {
     kAuthorName,
 };
 
-static_assert(LengthsAre(kSharewareOtherTitles, {40, 50, 0, 72, 73, 73, 0, 73, 72, 73,
-                                                         0, 73, 63, 0, 72, 64, 0, 16, 12}));
-static_assert(LengthsAre(kOrderedOtherTitles, {50, 0, 80, 64, 0, 73, 46, 0, 75, 66, 0,
-                                                       69, 64, 0, 74, 0, 76, 0, 16, 12}));
+static_assert(LengthsAre(kSharewareOtherTitles,
+                         {40, 50, 0, 72, 73, 73, 0, 73, 72, 73, 0, 73, 63, 0, 72, 64, 0, 16, 12}));
+static_assert(LengthsAre(kOrderedOtherTitles, {50, 0,  80, 64, 0,  73, 46, 0, 75, 66,
+                                               0,  69, 64, 0,  74, 0,  76, 0, 16, 12}));
 static_assert(NamesAuthor(kSharewareOtherTitles[0]) && NamesAuthor(kSharewareOtherTitles[1]) &&
               NamesAuthor(kOrderedOtherTitles[0]));
 

@@ -12,7 +12,7 @@ void Quiz::ShowCorrectAnswerBox() {
   f = state_.ColorScreen ? 14 : 0;
   b = state_.ColorScreen ? 4 : 7;
   const int q = state_.CurrentQuestion;
-  kit_.WriteCentered(24, f, b, bank_.Answers[q][CorrectAnswerFor(q)]);
+  kit_.WriteCentered(24, f, b, bank_[q].Answer[CorrectAnswerFor(q)]);
 }
 
 }  // namespace quorble

@@ -2,8 +2,8 @@
 
 #include "engine/console/counted_text.h"
 #include "engine/game/banner_letters.h"
-#include "engine/game/title_texts.h"
 #include "engine/game/quiz.h"
+#include "engine/game/title_texts.h"
 
 namespace quorble {
 
@@ -112,7 +112,9 @@ void Quiz::ShowTitleAndInstructions() {
   SetForeground(0, 7);
   con_.GotoXY(32, 25);
   con_.Write(kPressAnyKey);
-  while (!con_.KeyPressed()) con_.Random(32767);
+  do {
+    con_.Random(32767);  // the player's timing stirs the generator
+  } while (!con_.KeyPressed());
   Click();
   FlushKeyboard();
   if (!Shareware()) return;

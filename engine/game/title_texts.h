@@ -89,9 +89,9 @@ inline constexpr InstructionRows kOrderedInstructions = {
     "all of your credits.  Good luck...",
 };
 
-static_assert(LengthsAre(kSharewareInstructions, {80, 80, 0, 80, 80, 79, 79, 66, 0,
-                                                             77, 78, 78, 78, 70, 0, 79, 77, 30}));
-static_assert(LengthsAre(kOrderedInstructions, {80, 80, 0, 80, 80, 79, 79, 66, 0, 77,
-                                                           78, 78, 80, 70, 0, 74, 79, 34}));
+static_assert(LengthsAre(kSharewareInstructions,
+                         {80, 80, 0, 80, 80, 79, 79, 66, 0, 77, 78, 78, 78, 70, 0, 79, 77, 30}));
+static_assert(LengthsAre(kOrderedInstructions,
+                         {80, 80, 0, 80, 80, 79, 79, 66, 0, 77, 78, 78, 80, 70, 0, 74, 79, 34}));
 
 }  // namespace quorble

@@ -36,6 +36,17 @@ await() {
   fail "waited ${limit}s for: $text"
 }
 
+# Waits until the screen no longer shows the text.
+await_gone() {
+  local text=$1 limit=${2:-20}
+  local deadline=$((SECONDS + limit))
+  while ((SECONDS < deadline)); do
+    if ! screen | grep -qF -- "$text"; then return 0; fi
+    sleep 0.1
+  done
+  fail "waited ${limit}s for this to go: $text"
+}
+
 keys() { tm send-keys -t "$name" "$@"; }
 
 # The program runs under a shell that records its exit code and the terminal's
@@ -43,6 +54,7 @@ keys() { tm send-keys -t "$name" "$@"; }
 cat >"$work/run.sh" <<RUN
 #!/usr/bin/env bash
 export SDL_AUDIODRIVER=dummy
+echo \$\$ >"$work/shell"
 "$program"
 echo \$? >"$work/exit"
 stty -a >"$work/stty"
@@ -97,7 +109,8 @@ case "$scenario" in
     keys x
     await "Your question:"
     await "Which answer do you choose:"
-    pid=$(pgrep -n -f "^$program\$" || pgrep -n -x "$(basename "$program")")
+    # Only this run's program: other runs of the same volume may be going on.
+    pid=$(pgrep -P "$(cat "$work/shell")")
     kill -INT "$pid"
     expect_exit 255
     screen | grep -qF "^C" || fail "no ^C on the screen"
@@ -106,12 +119,11 @@ case "$scenario" in
     keys x
     await "Your question:"
     for _ in 1 2 3; do
-      await "Bonus Credits:"
-      sleep 0.3
       keys 1
       await "< Press any key to continue. >"
       keys x
-      sleep 0.3
+      await_gone "< Press any key to continue. >"
+      await "Which answer do you choose:"
     done
     keys q
     await "Are you sure you want to quit (Y/N)?"

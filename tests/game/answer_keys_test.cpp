@@ -55,6 +55,8 @@ const KeyCase kKeys[] = {
     {"F1", {S(scan::kF1)}, KeyCase::Refused},
     {"Up", {S(scan::kUp)}, KeyCase::Refused},
     {"Left", {S(scan::kLeft)}, KeyCase::Refused},
+    {"Right", {S(scan::kRight)}, KeyCase::Refused},
+    {"Down", {S(scan::kDown)}, KeyCase::Refused},
     {"Five", {C('5')}, KeyCase::Refused},
     {"Enter", {C(13)}, KeyCase::Refused},
 };
@@ -94,6 +96,35 @@ TEST_P(AnswerKey, JudgesTheLastKeyWaiting) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, AnswerKey, ::testing::ValuesIn(kKeys),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// Wherever the wait is left, the generator shows how many passes it made:
+// two draws each, the colour first, 15 ms each.
+TEST(AnswerWait, EachPassDrawsTheColourThenTheBlock) {
+  for (bool colour : {true, false}) {
+    QuizRig rig({.ColorScreen = colour});
+    rig.StartLoop();
+    rig.Show(30);
+    constexpr std::uint32_t kSeed = 0x2468ACE1u;
+    rig.con.Generator().SetSeed(kSeed);
+    const std::int64_t start = rig.host.NowMicros();
+    ASSERT_EQ(RunEngine([&] { rig.quiz.AnswerQuestion(); }).How, Outcome::Stopped);
+
+    RandomGenerator ref;
+    ref.SetSeed(kSeed);
+    int passes = 0, c = 0, block = 0;
+    while (ref.Seed() != rig.con.Generator().Seed() && passes < 100) {
+      c = ref.Next(16);
+      block = ref.Next(4);
+      ++passes;
+    }
+    ASSERT_EQ(ref.Seed(), rig.con.Generator().Seed()) << "two draws a pass";
+    ASSERT_GE(passes, 1);
+    EXPECT_EQ(rig.host.NowMicros() - start, passes * 15'000);
+    EXPECT_EQ(rig.S().At(30, 10),
+              (Cell{static_cast<std::uint8_t>(220 + block), Attr(colour ? c : 15, 0)}))
+        << "colour " << colour;
+  }
+}
 
 TEST_F(AnswerKeys, KeysTypedBeforeTheWaitAreNeverJudged) {
   rig.host.Type("2");

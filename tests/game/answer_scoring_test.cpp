@@ -92,6 +92,19 @@ TEST(Scoring, RightHundredthEndsAsCompletedOnTheNextQuestion) {
       TextAt(rig.S(), 15, 5, " Congratulations, you have completed QUORBLEQUIZ! ", Attr(15, 2)));
 }
 
+TEST(Scoring, WrongHundredthTakingTheLastCreditEndsNotCompleted) {
+  QuizRig rig;
+  rig.StartLoop();
+  rig.G().Credits = 1;
+  rig.Show(80, 99);
+  rig.host.Press("1");
+  rig.host.Press(" ");
+  EXPECT_EQ(Answer(rig).How, Outcome::Stopped) << "on the end screen";
+  EXPECT_EQ(rig.G().QuestionsAsked, 100);
+  EXPECT_TRUE(TextAt(rig.S(), 20, 5, " You have not yet finished QUORBLEQUIZ! ", Attr(15, 4)));
+  EXPECT_EQ(rig.S().Border(), 2);
+}
+
 struct FactCase {
   const char* Name;
   std::string Fact;

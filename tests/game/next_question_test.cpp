@@ -104,6 +104,26 @@ TEST(NextQuestion, ClearsTheLastTurnButNotTheEchoOrTheQuitRow) {
   EXPECT_EQ(s.Window().Right, 80) << "window back to the whole screen";
 }
 
+// From seed 1 the draws of range 100 give 56, 29, 76: questions 57 and 30
+// are taken, so 77 comes up, after exactly three draws.
+TEST(NextQuestion, DrawsUntilAnUnaskedQuestionComesUp) {
+  QuizRig rig;
+  rig.StartLoop();
+  rig.G().AskedSet.set(57);
+  rig.G().AskedSet.set(30);
+  rig.G().QuestionsAsked = 2;
+  rig.con.Generator().SetSeed(1);
+  rig.quiz.NextQuestion();
+  EXPECT_EQ(rig.G().CurrentQuestion, 77);
+  EXPECT_EQ(rig.G().AskedSet.count(), 3u);
+  EXPECT_TRUE(rig.G().AskedSet.test(77));
+  RandomGenerator ref;
+  ref.SetSeed(1);
+  for (int i = 0; i < 3; ++i) ref.Next(100);
+  EXPECT_EQ(rig.con.Generator().Seed(), ref.Seed()) << "no other draw";
+  EXPECT_TRUE(TextAt(rig.S(), 34, 7, "Test prompt 77?", Attr(14, 0)));
+}
+
 TEST(NextQuestion, MonochromeColours) {
   QuizRig rig({.ColorScreen = false});
   rig.StartLoop();

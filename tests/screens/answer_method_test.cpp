@@ -84,10 +84,10 @@ TEST_P(AnswerMethodBox, WaitsInItsBoxWithShadow) {
   }
   EXPECT_TRUE(FrameAt(frame, 10, 7, 70, 18, Attr(0, bg)));
   EXPECT_TRUE(LineAt(s, 28, 9, "CHOOSE THE ANSWER METHOD", text, 69, bg));
-  EXPECT_TRUE(LineAt(s, 14, 11, "1) Correct answer is shown on missed questions. (Easy)", text, 69,
-                     bg));
-  EXPECT_TRUE(LineAt(s, 14, 13, "2) Correct answer is NOT revealed on missed questions.", text, 69,
-                     bg));
+  EXPECT_TRUE(
+      LineAt(s, 14, 11, "1) Correct answer is shown on missed questions. (Easy)", text, 69, bg));
+  EXPECT_TRUE(
+      LineAt(s, 14, 13, "2) Correct answer is NOT revealed on missed questions.", text, 69, bg));
   EXPECT_TRUE(LineAt(s, 23, 16, "Please press 1 or 2? [default = 1]", text, 69, bg));
   EXPECT_TRUE(BlanksOn(s, 11, 27, 9, bg));
   EXPECT_TRUE(BlanksOn(s, 11, 13, 11, bg));

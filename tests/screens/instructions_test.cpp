@@ -6,8 +6,8 @@
 #include "engine/console/scan_codes.h"
 #include "engine/game/title_texts.h"
 #include "tests/screens/screen_rig.h"
-#include "volumes/volume10/volume.h"
 #include "volumes/volume1/volume.h"
+#include "volumes/volume10/volume.h"
 #include "volumes/volume4/volume.h"
 
 namespace quorble::testing {
@@ -53,8 +53,8 @@ TEST(InstructionsTexts, RowsLeftToUsKeepTheirLengthsAndName) {
   EXPECT_EQ(kInstructionsRow13.size(), 79u);
   EXPECT_EQ(kInstructionsRow16.size(), 77u);
   EXPECT_EQ(kInstructionsRow20.size(), 70u);
-  for (std::string_view row : {kInstructionsRow8, kInstructionsRow13, kInstructionsRow16,
-                               kInstructionsRow20}) {
+  for (std::string_view row :
+       {kInstructionsRow8, kInstructionsRow13, kInstructionsRow16, kInstructionsRow20}) {
     EXPECT_NE(row.find("starship"), std::string_view::npos) << row;
   }
   EXPECT_NE(kInstructionsRow20.find("Quorblequiz"), std::string_view::npos);
@@ -75,28 +75,29 @@ TEST_P(InstructionsPage, CellByCell) {
   ScreenRig rig(*c.Profile, c.Color);
   rig.Host().TypeAt(c.Profile->BannerCyclePause / 2, "x");
   ASSERT_EQ(rig.Run([](Quiz& q) {
-              q.NewGame();
-              q.ShowTitleAndInstructions();
-            }).How,
+                 q.NewGame();
+                 q.ShowTitleAndInstructions();
+               })
+                .How,
             Outcome::Stopped);
   const TextScreen& s = rig.Screen();
   const int bg = c.Color ? 1 : 0;
   const std::string title(c.Profile->VolumeTitle);
   const int plateEnd = 28 + static_cast<int>(title.size()) + 1;  // 51, or 52 in volume 10
-  EXPECT_TRUE(LineAt(s, 26, 1, "Ombrix Software Production's",
-                     c.Color ? Attr(15, 1) : Attr(7, 0), 80, bg));
+  EXPECT_TRUE(
+      LineAt(s, 26, 1, "Ombrix Software Production's", c.Color ? Attr(15, 1) : Attr(7, 0), 80, bg));
   EXPECT_TRUE(BlanksOn(s, 1, 25, 1, bg));
-  EXPECT_TRUE(TextAt(s, 28, 2, std::string(title.size() + 2, '\xDC'),
-                     c.Color ? Attr(4, 1) : Attr(7, 0)));
+  EXPECT_TRUE(
+      TextAt(s, 28, 2, std::string(title.size() + 2, '\xDC'), c.Color ? Attr(4, 1) : Attr(7, 0)));
   EXPECT_TRUE(TextAt(s, 28, 3, " " + title + " ", c.Color ? Attr(14, 4) : Attr(0, 7)));
-  EXPECT_TRUE(TextAt(s, 28, 4, std::string(title.size() + 2, '\xDF'),
-                     c.Color ? Attr(4, 1) : Attr(7, 0)));
+  EXPECT_TRUE(
+      TextAt(s, 28, 4, std::string(title.size() + 2, '\xDF'), c.Color ? Attr(4, 1) : Attr(7, 0)));
   for (int y = 2; y <= 4; ++y) {
     EXPECT_TRUE(BlanksOn(s, 1, 27, y, bg));
     EXPECT_TRUE(BlanksOn(s, plateEnd + 1, 80, y, bg));
   }
-  EXPECT_TRUE(LineAt(s, 27, 5, kInstructionsAuthorLine, c.Color ? Attr(15, 1) : Attr(9, 0), 80,
-                     bg));
+  EXPECT_TRUE(
+      LineAt(s, 27, 5, kInstructionsAuthorLine, c.Color ? Attr(15, 1) : Attr(9, 0), 80, bg));
   EXPECT_TRUE(BlanksOn(s, 1, 26, 5, bg));
   EXPECT_TRUE(BlanksOn(s, 1, 80, 6, bg));
   const auto rows = ExpectedRows(c.Profile->Edition == Edition::SharewareEdition);
@@ -124,9 +125,10 @@ TEST(InstructionsPage, AnyKeyEndsItAndIsDiscardedWhole) {
   rig.Host().KeyAt(500, KeyEvent::Scan(scan::kPgDn));
   const std::uint32_t seedBefore = rig.Con().Generator().Seed();
   ASSERT_EQ(rig.Run([](Quiz& q) {
-              q.NewGame();
-              q.ShowTitleAndInstructions();
-            }).How,
+                 q.NewGame();
+                 q.ShowTitleAndInstructions();
+               })
+                .How,
             Outcome::Returned);  // the ordered edition has no answer method
   EXPECT_EQ(rig.State().LastKey, scan::kPgDn);
   EXPECT_FALSE(rig.Con().Keys().KeyWaiting());

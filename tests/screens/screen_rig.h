@@ -99,7 +99,9 @@ class ScreenRig {
 };
 
 // The cursor shapes as scan lines (start, end).
-inline std::array<int, 2> CursorLines(const TextScreen& s) { return {s.CursorStart(), s.CursorEnd()}; }
+inline std::array<int, 2> CursorLines(const TextScreen& s) {
+  return {s.CursorStart(), s.CursorEnd()};
+}
 inline constexpr std::array<int, 2> kHiddenLines = {0x20, 0x00};
 
 // Columns left..right of row y hold blanks on this background, whatever the
@@ -109,10 +111,9 @@ inline ::testing::AssertionResult BlanksOn(const TextScreen& s, int left, int ri
   for (int x = left; x <= right; ++x) {
     const Cell& c = s.At(x, y);
     if (c.Char != ' ' || ((c.Attr >> 4) & 0x07) != background) {
-      return ::testing::AssertionFailure() << "cell (" << x << "," << y << ") holds "
-                                           << int{c.Char} << " on background "
-                                           << ((c.Attr >> 4) & 0x07) << ", wanted a blank on "
-                                           << background;
+      return ::testing::AssertionFailure()
+             << "cell (" << x << "," << y << ") holds " << int{c.Char} << " on background "
+             << ((c.Attr >> 4) & 0x07) << ", wanted a blank on " << background;
     }
   }
   return ::testing::AssertionSuccess();

@@ -10,8 +10,8 @@ const BankTable& ScreensFixtureBank() {
       table.Order = StoreOrder::NumberOrder;
       for (std::size_t i = 0; i < 100; ++i) {
         const std::string n = std::to_string(i + 1);
-        texts[i] = {"Fixture question " + n, "Right " + n, "Wrong " + n + "a",
-                    "Wrong " + n + "b", "Wrong " + n + "c", "Fact " + n};
+        texts[i] = {"Fixture question " + n, "Right " + n,       "Wrong " + n + "a",
+                    "Wrong " + n + "b",      "Wrong " + n + "c", "Fact " + n};
         BankEntry& e = table.Entries[i];
         e.Line1 = texts[i][0];
         e.Fact = texts[i][5];

@@ -5,8 +5,8 @@
 #include "engine/console/scan_codes.h"
 #include "engine/game/publisher_texts.h"
 #include "tests/screens/screen_rig.h"
-#include "volumes/volume10/volume.h"
 #include "volumes/volume1/volume.h"
+#include "volumes/volume10/volume.h"
 
 namespace quorble::testing {
 namespace {
@@ -85,18 +85,18 @@ TEST_P(StartupAnswers, SetTheScreenAndTheSound) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, StartupAnswers,
-    ::testing::Values(
-        AnswerCase{"LowerM", KeyEvent::Char('m'), KeyEvent::Char('y'), false, true},
-        AnswerCase{"UpperM", KeyEvent::Char('M'), KeyEvent::Char('n'), false, false},
-        AnswerCase{"UpperN", KeyEvent::Char('c'), KeyEvent::Char('N'), true, false},
-        AnswerCase{"Enter", KeyEvent::Char('\r'), KeyEvent::Char('\r'), true, true},
-        AnswerCase{"Esc", KeyEvent::Char(27), KeyEvent::Char(27), true, true},
-        AnswerCase{"Blank", KeyEvent::Char(' '), KeyEvent::Char('Y'), true, true},
-        AnswerCase{"Digits", KeyEvent::Char('1'), KeyEvent::Char('0'), true, true},
-        // An extended key answers 27; its scan code (here Alt-M, Alt-N) is discarded.
-        AnswerCase{"Extended", KeyEvent::Scan(scan::kAltM), KeyEvent::Scan(scan::kAltN), true,
-                   true},
-        AnswerCase{"ExtendedScanIsM", KeyEvent::Scan('m'), KeyEvent::Scan('n'), true, true}),
+    ::testing::Values(AnswerCase{"LowerM", KeyEvent::Char('m'), KeyEvent::Char('y'), false, true},
+                      AnswerCase{"UpperM", KeyEvent::Char('M'), KeyEvent::Char('n'), false, false},
+                      AnswerCase{"UpperN", KeyEvent::Char('c'), KeyEvent::Char('N'), true, false},
+                      AnswerCase{"Enter", KeyEvent::Char('\r'), KeyEvent::Char('\r'), true, true},
+                      AnswerCase{"Esc", KeyEvent::Char(27), KeyEvent::Char(27), true, true},
+                      AnswerCase{"Blank", KeyEvent::Char(' '), KeyEvent::Char('Y'), true, true},
+                      AnswerCase{"Digits", KeyEvent::Char('1'), KeyEvent::Char('0'), true, true},
+                      // An extended key answers 27; its scan code (here Alt-M, Alt-N) is discarded.
+                      AnswerCase{"Extended", KeyEvent::Scan(scan::kAltM),
+                                 KeyEvent::Scan(scan::kAltN), true, true},
+                      AnswerCase{"ExtendedScanIsM", KeyEvent::Scan('m'), KeyEvent::Scan('n'), true,
+                                 true}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(StartupOptions, SecondKeyTypedQuicklyDoesNotAnswerTheSoundQuestion) {
@@ -130,7 +130,7 @@ TEST(StartupOptions, PollingWaitsAdvanceTheGenerator) {
     ScreenRig rig(volume1::Profile);
     rig.Host().TypeAt(ms, "c");
     rig.Host().TypeAt(ms + 5, "y");
-      EXPECT_EQ(Ask(rig).How, Outcome::Returned);
+    EXPECT_EQ(Ask(rig).How, Outcome::Returned);
     return rig.Con().Generator().Seed();
   };
   EXPECT_NE(seedAfter(5), seedAfter(6));

@@ -6,8 +6,8 @@
 #include "engine/console/scan_codes.h"
 #include "engine/game/banner_letters.h"
 #include "tests/screens/screen_rig.h"
-#include "volumes/volume10/volume.h"
 #include "volumes/volume1/volume.h"
+#include "volumes/volume10/volume.h"
 #include "volumes/volume2/volume.h"
 #include "volumes/volume5/volume.h"
 #include "volumes/volume8/volume.h"
@@ -114,18 +114,17 @@ TEST_P(BannerCycle, DrawsEveryRowInPlace) {
   EXPECT_TRUE(BlanksOn(s, 1, 80, 3, 0));
   for (int i = 0; i < 7; ++i) {
     const auto row = static_cast<std::size_t>(i);
-    EXPECT_TRUE(LineAt(s, 1, 4 + i, BannerBlock1()[row], Attr(c.Color ? history[2] : 7, 0), 80,
-                       0));
-    EXPECT_TRUE(LineAt(s, 1, 12 + i, BannerBlock2()[row], Attr(c.Color ? history[1] : 7, 0), 80,
-                       0));
+    EXPECT_TRUE(LineAt(s, 1, 4 + i, BannerBlock1()[row], Attr(c.Color ? history[2] : 7, 0), 80, 0));
+    EXPECT_TRUE(
+        LineAt(s, 1, 12 + i, BannerBlock2()[row], Attr(c.Color ? history[1] : 7, 0), 80, 0));
   }
   EXPECT_TRUE(BlanksOn(s, 1, 80, 11, 0));
   EXPECT_TRUE(BlanksOn(s, 1, 80, 19, 0));
   const std::uint8_t third = Attr(c.Color ? history[0] : 7, 0);
   if (shareware) {
     for (int i = 0; i < 3; ++i) {
-      EXPECT_TRUE(LineAt(s, 1, 20 + i, VolumeOneLabel()[static_cast<std::size_t>(i)], third, 80,
-                         0));
+      EXPECT_TRUE(
+          LineAt(s, 1, 20 + i, VolumeOneLabel()[static_cast<std::size_t>(i)], third, 80, 0));
     }
   } else {
     EXPECT_TRUE(BlanksOn(s, 1, 80, 20, 0));
@@ -149,17 +148,16 @@ TEST_P(BannerCycle, DrawsEveryRowInPlace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Volumes, BannerCycle,
-    ::testing::Values(
-        BannerCase{"Volume1Colour", &volume1::Profile, true, {}},
-        BannerCase{"Volume1Mono", &volume1::Profile, false, {}},
-        BannerCase{"Volume2Colour", &volume2::Profile, true,
-                   "                                --- VOLUME II ---"},
-        BannerCase{"Volume5Mono", &volume5::Profile, false,
-                   "                                 --- VOLUME V ---"},
-        BannerCase{"Volume8Colour", &volume8::Profile, true,
-                   "                               --- VOLUME VIII ---"},
-        BannerCase{"Volume10Mono", &volume10::Profile, false,
-                   "                                 --- VOLUME X ---"}),
+    ::testing::Values(BannerCase{"Volume1Colour", &volume1::Profile, true, {}},
+                      BannerCase{"Volume1Mono", &volume1::Profile, false, {}},
+                      BannerCase{"Volume2Colour", &volume2::Profile, true,
+                                 "                                --- VOLUME II ---"},
+                      BannerCase{"Volume5Mono", &volume5::Profile, false,
+                                 "                                 --- VOLUME V ---"},
+                      BannerCase{"Volume8Colour", &volume8::Profile, true,
+                                 "                               --- VOLUME VIII ---"},
+                      BannerCase{"Volume10Mono", &volume10::Profile, false,
+                                 "                                 --- VOLUME X ---"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // The cycle in which a 400 Hz tone started, from its start time, with the

@@ -19,10 +19,7 @@ constexpr std::string_view kLtMiraRomaine = "Lt. Mira Romaine";
 constexpr std::string_view kDrSevrin = "Dr. Sevrin";
 constexpr std::string_view kAdam = "Adam";
 constexpr std::string_view kTongoRad = "Tongo Rad";
-constexpr std::string_view kDrColeman = "Dr. Coleman";
 constexpr std::string_view kArdana = "Ardana";
-constexpr std::string_view kDrMBenga = "Dr. M'Benga";
-constexpr std::string_view kDrPiper = "Dr. Piper";
 constexpr std::string_view kMrAtoz = "Mr. Atoz";
 constexpr std::string_view kMrBrack = "Mr. Brack";
 constexpr std::string_view kElbaII = "Elba II";
@@ -51,9 +48,9 @@ constexpr std::string_view kHerbert = "Herbert";
 const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
     // q 1
     {kTrueOrFalse,
-     "The Prime Directive forbids interfering with other cultures.",
+     "In \"The Savage Curtain\", Kirk and Spock fight on the same side.",
      {kTrue, kFalse, "", ""},
-     "Spock sometimes calls it the non-interference directive"},
+     "Yarnek set four evil figures against their side"},
     // q 26
     {"In \"Requiem for Methuselah\", Flint lives on the planet _",
      "",
@@ -78,7 +75,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
     {"In \"The Savage Curtain\", which Klingon legend",
      "fought on the evil side",
      {"Kang the Conqueror", "Kahless the Unforgettable", "Koloth the Bold", "Kras the Cruel"},
-     "Kahless imitated Surak's cries to lure Kirk"},
+     "Spock said he set the pattern for Klingon tyranny"},
     // q 52
     {"Name the star about to destroy Sarpeidon*",
      "",
@@ -112,7 +109,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
     // q 4
     {"In \"The Way to Eden\", who led the band of space hippies",
      "",
-     {kDrSevrin, kAdam, kTongoRad, kDrColeman},
+     {kDrSevrin, kAdam, kTongoRad, "Dr. Coleman"},
      "Sevrin and his followers were searching for the planet Eden"},
     // q 29
     {kTrueOrFalse,
@@ -125,19 +122,19 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"How starships are built", "Why humans dream", "Whether good or evil is stronger", "How to defeat the Klingons"},
      "They staged a fight between good and evil figures"},
     // q 79
-    {"Which device does a landing party use to call the ship",
+    {"In \"Requiem for Methuselah\", how did Flint keep his long life hidden",
      "",
-     {"A tricorder", "A hypospray", "A phaser", "A communicator"},
-     "It clips onto the belt when not in use"},
+     {"He slept for centuries", "He never left his home", "He wore Vulcan disguises", "He changed his name and moved on"},
+     "He claimed to have been many of the great men of Earth's past"},
     // q 5
     {"Name the city in the clouds in \"The Cloud Minders\"*",
      "",
      {"Stratos", kArdana, "Skyhold", "Cirrus"},
-     "Stratos floats high above the surface of Ardana"},
+     "Its people spent their days in art and learning"},
     // q 30
     {"In \"Turnabout Intruder\", which doctor helped",
      kJaniceLester,
-     {kDrSevrin, "Dr. Arthur Coleman", kDrMBenga, kDrPiper},
+     {kDrSevrin, "Dr. Arthur Coleman", "Dr. M'Benga", "Dr. Piper"},
      "At the end, Coleman stayed to care for Lester"},
     // q 55
     {"In \"Requiem for Methuselah\", what did Spock play",
@@ -210,10 +207,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"A piano", "A drum", "A flute", "A Vulcan lyre"},
      "He joined Adam in playing music aboard"},
     // q 9
-    {"Name the android woman in \"Requiem for Methuselah\"*",
+    {"Name Flint's young ward in \"Requiem for Methuselah\"*",
      "",
      {kRayna, kDroxine, kZarabeth, "Andrea"},
-     "Flint built her to be his perfect companion"},
+     "Her full name was Rayna Kapec"},
     // q 34
     {"In \"The Lights of Zetar\", what were the lights",
      "",
@@ -235,10 +232,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {kMrAtoz, kMrBrack, kZorKhan, kYarnek},
      "Atoz used copies of himself to run the library"},
     // q 35
-    {"What was Janice Rand's post aboard the Enterprise",
+    {"In \"The Way to Eden\", what did Adam do for the group",
      "",
-     {"Helm officer", "Captain's yeoman", "Head nurse", "Transporter chief"},
-     "Rand often brought Kirk reports to sign"},
+     {"He flew the cruiser", "He made their music", "He led the search", "He kept their medicines"},
+     "He died after eating fruit on Eden"},
     // q 60
     {"Name the 21st-century Earth warlord in \"The Savage Curtain\"*",
      "",
@@ -250,7 +247,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"Commodore", kCommander, kEnsign, "Centurion"},
      "Centurion is a rank held by Romulan officers"},
     // q 11
-    {"Name the rock creature in \"The Savage Curtain\"*",
+    {"Name the Excalbian who spoke for his people in \"The Savage Curtain\"*",
      "",
      {kYarnek, kAtoz, kPlasus, "Trelane"},
      "The Excalbians made living copies of figures from history"},
@@ -265,15 +262,15 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"A tricorder scan", "A blood test", "A mind meld", "A voice print"},
      "Spock was then tried for mutiny"},
     // q 86
-    {"Which device lets the crew talk with aliens",
-     "in their own tongues",
-     {"The library computer", "The subspace radio", "The tricorder", "The universal translator"},
-     "Kirk adapted one to speak with the Companion in \"Metamorphosis\""},
+    {"In \"Requiem for Methuselah\", what did Kirk find",
+     "hidden away in Flint's home",
+     {"Lost works of Earth's art", "A Klingon transmitter", "A tomb for Rayna", "Earlier, failed copies of Rayna"},
+     "Rayna was only the latest of his attempts"},
     // q 12
     {"Which Starfleet rank stands above commodore",
      "",
      {"Admiral", "Captain", kCommander, kEnsign},
-     "Admiral Komack sent Kirk orders in \"Amok Time\""},
+     "Admirals give the orders that send starships on their missions"},
     // q 37
     {"Name Plasus's daughter in \"The Cloud Minders\"*",
      "",
@@ -285,10 +282,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {kSulu, "Scotty", kChekov, "Kyle"},
      "They had met at Starfleet Academy"},
     // q 87
-    {"What region separates Federation space from",
-     "the Romulans",
-     {"The Galactic Barrier", "The Organian Line", "The Tholian Web", "The Neutral Zone"},
-     "Crossing it can be taken as an act of war"},
+    {"In \"Turnabout Intruder\", how did the body swap",
+     "finally end",
+     {"Spock ran the machine again", "McCoy gave them a drug", "Kirk melded minds with her", "It reversed itself at last"},
+     "Lester's mind could no longer keep its hold on Kirk's body"},
     // q 13
     {"In \"The Cloud Minders\", the Troglytes mine a mineral called _",
      "",
@@ -305,10 +302,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"In the Aurora", "By transporter", "In a stolen shuttlecraft", "In an escape pod"},
      "Kirk and a landing party followed them down"},
     // q 88
-    {"The insignia worn by the Enterprise crew is shaped like _",
+    {"In \"The Cloud Minders\", Vanna's band of rebels were called the _",
      "",
-     {"a circle", "a crescent", "a shield", "an arrowhead"},
-     "The mark inside shows the wearer's branch of service"},
+     {"Liberators", "Sky Breakers", "Cloud Minders", "Disruptors"},
+     "They wanted a fair share of the life of Stratos"},
     // q 14
     {"In \"The Way to Eden\", what was the name of the",
      "space cruiser the hippies stole",
@@ -316,9 +313,9 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      "The Enterprise beamed the group aboard from the Aurora"},
     // q 39
     {kTrueOrFalse,
-     "The Klingons are members of the Federation.",
+     "In \"The Savage Curtain\", the battle is fought aboard the Enterprise.",
      {kTrue, kFalse, "", ""},
-     "The Klingon Empire was the Federation's bitter rival"},
+     "It was fought on the rocky surface of Excalbia"},
     // q 64
     {"In \"Requiem for Methuselah\", what name had Flint",
      "used when he bought his planet",
@@ -338,7 +335,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
     {kTrueOrFalse,
      "Flint in \"Requiem for Methuselah\" was born on Vulcan.",
      {kTrue, kFalse, "", ""},
-     "Flint was born on Earth, in ancient Mesopotamia"},
+     "He was a human who simply never aged"},
     // q 65
     {"In \"All Our Yesterdays\", how far back in time",
      "was the ice age",
@@ -350,10 +347,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"Memory Alpha", "A Klingon outpost", kArdana, "A starbase"},
      "Starbases are commanded by officers of commodore rank"},
     // q 16
-    {"Which doctor served aboard the Enterprise before McCoy",
+    {"In \"Requiem for Methuselah\", what fever had broken out aboard",
      "",
-     {kDrPiper, kDrMBenga, kDrColeman, kDrSevrin},
-     "Piper was aboard when the ship crossed the galactic barrier"},
+     {"Vegan fever", "Sakuro's disease", "Andorian plague", "Rigelian fever"},
+     "It brought Kirk's landing party to Holberg 917G in search of a cure"},
     // q 41
     {"In \"The Savage Curtain\", who was the Enterprise's",
      "security chief",
@@ -365,10 +362,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"A drug in their water", "Force fields", "Filter masks", "Life in Stratos"},
      "The masks came from the Enterprise"},
     // q 91
-    {"Which peace treaty kept the Federation and",
-     "the Klingons from open war",
-     {"The Treaty of Axanar", "The Vulcan Accord", "The Treaty of Cheron", "The Organian Peace Treaty"},
-     "The Organians had forced both sides to keep the peace"},
+    {"In \"Turnabout Intruder\", what did the crew notice",
+     "about their captain's behaviour",
+     {"He stopped sleeping", "He spoke only Vulcan", "He forgot their names", "He grew shrill and short-tempered"},
+     "His officers would not carry out his death sentence"},
     // q 17
     {"In \"The Savage Curtain\", which great Vulcan fought",
      "on Kirk's side",
@@ -383,7 +380,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
     {"In \"The Savage Curtain\", Zora of Tiburon was",
      "infamous for what",
      {"Stealing starships", "Poisoning a sun", "Cruel experiments on living beings", "Leading a slave revolt"},
-     "She experimented on the tribes of her own planet"},
+     "She was one of the evil figures the Excalbians raised"},
     // q 92
     {"In \"The Way to Eden\", what happened to Dr. Sevrin",
      "at the end",
@@ -468,7 +465,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
     {"In which season did Yeoman Rand serve aboard",
      "",
      {"The second", "The third", "All three", "The first"},
-     "Charlie Evans was smitten with her in \"Charlie X\""},
+     "She left the ship partway through the first season"},
     // q 22
     {kTrueOrFalse,
      "In \"The Cloud Minders\", zienite gas dulls the mind.",
@@ -518,7 +515,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
     {"In \"The Cloud Minders\", who led the Troglyte rebels",
      "",
      {kDroxine, kVanna, kZarabeth, "Elaan"},
-     "Her rebels were called the Disruptors"},
+     "Kirk stopped Plasus from torturing her"},
     // q 74
     {"In \"The Cloud Minders\", what is the name of the",
      "planet below Stratos",

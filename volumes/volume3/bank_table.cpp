@@ -52,7 +52,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {kTrelane, "Landru", "Anan 7", "Khan"},
      "He held court for his unwilling guests in a grand, gloomy hall"},
     // q 26
-    {"Christopher's son would lead the first probe",
+    {"Captain Christopher's son would lead the first probe",
      "from Earth to which planet",
      {"Jupiter", "Saturn", "Mars", "Venus"},
      "The son was to be Colonel Shaun Geoffrey Christopher"},
@@ -63,10 +63,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
       "By a slingshot around the sun", "At a Metron's command"},
      "Christopher and the sergeant were beamed back to where they had been"},
     // q 76
-    {"What color is Spock's blood, a frequent",
-     "target of McCoy's jibes",
-     {"Red", "Blue", "Yellow", "Green"},
-     "McCoy has more than once called him green-blooded"},
+    {"What was Khan's full name, as the ship's",
+     "library records gave it",
+     {"Khan Amar Singh", "Khan Ravi Noor", "Khan Sahib Tarak", "Khan Noonien Singh"},
+     "From 1992 to 1996 he ruled more than a quarter of the Earth"},
     // q 2
     {kTrueOrFalse,
      "Trelane's parents appeared only as voices and glowing lights.",
@@ -172,7 +172,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
     {"On which planet does Landru rule",
      "",
      {kBetaIII, kGothos, "Eminiar VII", kCetiAlphaV},
-     "The Enterprise came to learn what became of the U.S.S. Archon"},
+     "Its towns looked much like those of 19th-century Earth"},
     // q 32
     {"What did those listed as killed in the war have to do",
      "",
@@ -194,7 +194,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
     {"Which ship's historian fell under Khan's spell",
      "",
      {kLtMarlaMcGivers, kLtAreelShaw, kYeomanRoss, kLeilaKalomi},
-     "She painted portraits of bold men from Earth's past"},
+     "Her quarters were hung with portraits of bold men of the past"},
     // q 33
     {"Who led the colony that the spores protected",
      "",
@@ -309,7 +309,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
     // q 88
     {"Which council aide learned that she was",
      "a casualty of the war",
-     {"Tula", kLeilaKalomi, kLtAreelShaw, "Mea 3"},
+     {"Tula", "Lira 5", "Tamar 2", "Mea 3"},
      "She was ready to report to a disintegration chamber"},
     // q 14
     {"Which race forced Kirk and the Gorn captain",
@@ -332,7 +332,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"Saurian brandy", "Sherry", "Iced tea", "Mint juleps"},
      "The spores brought out the Southern gentleman in him"},
     // q 15
-    {"Which pilot was beamed aboard the Enterprise",
+    {"Which 20th-century pilot was beamed aboard the Enterprise",
      "",
      {"Captain John Christopher", "Colonel Fellini", "Captain Ben Finney", kCommodoreTravers},
      "He had been sent up to intercept a strange craft on radar"},
@@ -348,7 +348,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
       "He made him angry", "He gave him a shot of tri-ox"},
      "Strong emotion destroyed the spores"},
     // q 90
-    {"What word orders the transporter to beam",
+    {"What word usually orders the transporter to beam a party",
      "",
      {"Engage", "Activate", "Launch", "Energize"},
      "The operator slides the controls to send or receive"},
@@ -363,10 +363,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"20 years", "200 years", "90 days", "Life"},
      "Kirk replied that it ought to be just about right"},
     // q 66
-    {"Which officer does McCoy most often trade barbs with",
+    {"What class of old Earth ship was the Botany Bay",
      "",
-     {kScotty, kSulu, kSpock, kUhura},
-     "McCoy loves to needle Spock about his cold logic"},
+     {"A J-class", "A DY-500", "A DY-100", "A Daedalus class"},
+     "It was a sleeper ship of a type built on 20th-century Earth"},
     // q 91
     {"Where on the Enterprise was Finney hiding",
      "",

@@ -11,9 +11,11 @@ constexpr std::string_view kChekov = "Chekov";
 constexpr std::string_view kCordrazine = "Cordrazine";
 constexpr std::string_view kDilithium = "Dilithium";
 constexpr std::string_view kFalse = "False";
+constexpr std::string_view kKalIfFee = "Kal-if-fee";
 constexpr std::string_view kKirk = "Kirk";
 constexpr std::string_view kKironide = "Kironide";
-constexpr std::string_view kKyle = "Kyle";
+constexpr std::string_view kKoonUt = "Koon-ut";
+constexpr std::string_view kKroykah = "Kroykah";
 constexpr std::string_view kMcCoy = "McCoy";
 constexpr std::string_view kPergium = "Pergium";
 constexpr std::string_view kSandoval = "Sandoval";
@@ -55,10 +57,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"Glowing spheres", "Tiny stinging insects", "Flying jelly-like blobs", "Small gray lizards"},
      "They flew at their victims and stung them"},
     // q 76
-    {"Complete the Vulcan elder's farewell to Spock:",
-     "'Live long and ...'*",
-     {"be well", "die well", "go in peace", "prosper"},
-     "Spock answered: 'I shall do neither'"},
+    {"When Spock called his joy at finding Kirk alive mere relief,",
+     "McCoy answered dryly: 'In a ...'*",
+     {"word, nonsense", "blue moon", "million years", "pig's eye"},
+     "Moments before, Spock had cried out 'Jim!' on seeing him"},
     // q 2
     {"Why did the Federation and the Klingons",
      "both want Organia",
@@ -99,7 +101,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
     {"What did Nomad call human beings",
      "",
      {"Organic forms", "Flesh machines", "Lesser beings", "Biological units"},
-     "It thought them imperfect and in need of sterilizing"},
+     "To Nomad, people were just one more kind of unit"},
     // q 4
     {"What sign showed Kirk that Lazarus was",
      "really two men",
@@ -122,7 +124,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {kSandoval, "Travers", "Stone", kVanderberg},
      "At first he wanted the creature hunted down and killed"},
     // q 5
-    {"With whom did Kirk fall in love in the past",
+    {"With whom did Kirk fall in love in the 1930s",
      "",
      {"Edith Keeler", "Carolyn Palamas", kTPring, "Aurelan Kirk"},
      "She dreamed of a day when people would reach the stars"},
@@ -132,10 +134,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {kTrue, kFalse, "", ""},
      "She ran a mission for the poor on 21st Street"},
     // q 55
-    {"Where are the Enterprise's warp engines housed",
+    {"What did Spock wear in 1930s New York to hide his ears",
      "",
-     {"In the saucer section", "In the bridge dome", "In two long nacelles", "In the shuttle bay"},
-     "They sit high on pylons above the secondary hull"},
+     {"A fedora", "Earmuffs", "A knitted cap", "A bandage"},
+     "It kept his pointed ears out of sight of passers-by"},
     // q 80
     {"What did Kirk and Spock blow up to rouse",
      "the Organians",
@@ -150,7 +152,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
     {"Which alien probe merged with Nomad",
      "",
      {"Landru", "Tan Ru", "Vaal", "Archon"},
-     "Its task had been to sterilize soil samples"},
+     "After the two damaged probes met, they became one new machine"},
     // q 56
     {"Who joined minds with the Horta",
      "to learn its story",
@@ -162,9 +164,9 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"master", "traveler", "sign", "question"},
      "It showed Earth's past racing by like a film"},
     // q 7
-    {"What is the Vulcan time of mating",
-     "called",
-     {"Pon farr", "Kal-if-fee", "Kroykah", "Koon-ut"},
+    {"What do Vulcans call the time when",
+     "a male must mate or die",
+     {"Pon farr", kKalIfFee, kKroykah, kKoonUt},
      "It comes upon a Vulcan male every seven years"},
     // q 32
     {"Who commands the ship when both Kirk",
@@ -236,7 +238,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
       "In the Enterprise's brig", "Inside a dead star"},
      "They are doomed to fight each other for all time"},
     // q 60
-    {"Which two weapons were used in the fight",
+    {"Which two weapons were used in the fight at Spock's rite",
      "",
      {"Sabers and daggers", "Spears and nets", "The lirpa and the ahn-woon", "Bows and arrows"},
      "The lirpa has a blade at one end and a club at the other"},
@@ -260,13 +262,13 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
     // q 61
     {"Which officer was sweet on Lt. Palamas",
      "",
-     {kChekov, kSulu, kScotty, kKyle},
+     {kChekov, kSulu, kScotty, "Kyle"},
      "Apollo's attentions to her filled him with jealousy"},
     // q 86
-    {"What did the Organians force on",
-     "the Federation and the Klingons",
-     {"A trade war", "A boundary wall", "A joint fleet", "A peace treaty"},
-     "It has been known ever since as the Organian Peace Treaty"},
+    {"By what title did Nomad address Kirk,",
+     "whom it took for its maker",
+     {"The Master", "The Builder", "The Father", "The Creator"},
+     "Kirk let it go on believing so, to keep the ship alive"},
     // q 12
     {"Who commanded the Klingon invasion force",
      "",
@@ -298,10 +300,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"Michael", "Peter", "Thomas", "Robert"},
      "He was cured when the creatures were destroyed"},
     // q 63
-    {"What must be lowered before the transporter",
-     "can beam anyone",
-     {"The tractor beam", "The phaser banks", "The deflector shields", "The warp engines"},
-     "No transporter beam can pass through raised shields"},
+    {"What word did T'Pring call out at the rite",
+     "to demand a challenge",
+     {kKoonUt, "Plak tow", kKalIfFee, kKroykah},
+     "T'Pau ruled that the combat would be to the death"},
     // q 88
     {"What soup did Nurse Chapel bring to Spock",
      "",
@@ -424,10 +426,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"stars", "ship", "one", "law"},
      "Apollo did not take the rebuff kindly"},
     // q 94
-    {"Which young Russian was in the landing party",
-     "on Apollo's planet",
-     {kSulu, kKyle, "Riley", kChekov},
-     "Apollo kept the whole landing party prisoner there"},
+    {"Which of these bridge officers was in the landing",
+     "party held on Apollo's planet",
+     {kSulu, kUhura, kSpock, kChekov},
+     "Spock worked from the ship to break through Apollo's force field"},
     // q 20
     {"Who built Nomad",
      "",
@@ -460,10 +462,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"Its control rods", "Its main circulating pump", "Its fuel core", "Its dilithium crystals"},
      "Scotty rigged a makeshift substitute that could not last"},
     // q 71
-    {"The transporter turns a person into _",
-     "and back again",
-     {"light", "gas", "energy", "liquid"},
-     "It rebuilds them, molecule by molecule, at the other end"},
+    {"Nomad said that anything imperfect must be _",
+     "without delay",
+     {"repaired", "recorded", "sterilized", "destroyed"},
+     "It judged its own errors by the same rule in the end"},
     // q 96
     {"Kirk admitted that he had been angry with",
      "the Organians for doing what",
@@ -553,7 +555,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      "trip to Vulcan",
      {"Spock took the blame", "McCoy declared Kirk unfit",
       "The admiral never found out", "T'Pau asked Starfleet to allow it"},
-     "Spock heard the news in sickbay, just after finding Kirk alive"},
+     "Starfleet approved the diversion to Vulcan after the fact"},
 }}};
 // clang-format on
 

@@ -11,17 +11,18 @@ constexpr std::string_view kTrueOrFalse = "True or False:";
 constexpr std::string_view kTrue = "True";
 constexpr std::string_view kFalse = "False";
 constexpr std::string_view kN892IV = "892-IV";
-constexpr std::string_view kACommunicator = "A communicator";
 constexpr std::string_view kAPhaser = "A phaser";
 constexpr std::string_view kATricorder = "A tricorder";
 constexpr std::string_view kClaudiusMarcus = "Claudius Marcus";
-constexpr std::string_view kConditionGreen = "Condition Green";
+constexpr std::string_view kDaras = "Daras";
 constexpr std::string_view kDrea = "Drea";
 constexpr std::string_view kDrusilla = "Drusilla";
 constexpr std::string_view kEkos = "Ekos";
+constexpr std::string_view kEneg = "Eneg";
 constexpr std::string_view kFlaviusMaximus = "Flavius Maximus";
 constexpr std::string_view kGeneralOrder24 = "General Order 24";
 constexpr std::string_view kHanar = "Hanar";
+constexpr std::string_view kIsak = "Isak";
 constexpr std::string_view kKara = "Kara";
 constexpr std::string_view kKelinda = "Kelinda";
 constexpr std::string_view kKirk = "Kirk";
@@ -29,9 +30,9 @@ constexpr std::string_view kKirks = "Kirk's";
 constexpr std::string_view kLandru = "Landru";
 constexpr std::string_view kLuma = "Luma";
 constexpr std::string_view kMcCoy = "McCoy";
+constexpr std::string_view kMelakon = "Melakon";
 constexpr std::string_view kMerik = "Merik";
 constexpr std::string_view kOmegaIV = "Omega IV";
-constexpr std::string_view kRedAlert = "Red alert";
 constexpr std::string_view kRobertaLincoln = "Roberta Lincoln";
 constexpr std::string_view kRojan = "Rojan";
 constexpr std::string_view kSargon = "Sargon";
@@ -82,7 +83,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      "The women live in comfort below, the men on the icy surface"},
     // q 52
     {"In \"Patterns of Force\", who kept Gill drugged and", "ruled in his name",
-     {"Daras", "Isak", "Melakon", "Eneg"},
+     {kDaras, kIsak, kMelakon, kEneg},
      "Melakon was the true power behind the Fuhrer"},
     // q 77
     {"In \"By Any Other Name\", what did the Enterprise", "have to cross to leave our galaxy",
@@ -155,7 +156,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
     // q 7
     {kTrueOrFalse, "The M-5 computer was designed by Dr. Richard Daystrom.",
      {kTrue, kFalse, "", ""},
-     "It was the fifth of his multitronic computers"},
+     "Starfleet tested it by letting it run the Enterprise"},
     // q 32
     {kTrueOrFalse, "In \"The Omega Glory\", Klingons killed the crew of the Exeter.",
      {kTrue, kFalse, "", ""},
@@ -181,9 +182,9 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"It fires a wider beam", "It shuts itself off", "It builds up and explodes", "It turns invisible"},
      "A rising whine warns anyone near it"},
     // q 83
-    {"Which bridge station usually fires", "the Enterprise's phasers",
-     {"Communications", "Science", "Engineering", "The helm"},
-     "\"Fire phasers\" is often an order to Mr. Sulu"},
+    {"In \"The Ultimate Computer\", why did M-5 kill", "a crewman in engineering",
+     {"It took him for an enemy", "He had seen its secret", "A fault in its wiring", "He tried to unplug it"},
+     "M-5 then drew its power straight from the warp engines"},
     // q 9
     {"In \"Bread and Circuses\", which planet has a Roman", "empire in a modern age",
      {kN892IV, kOmegaIV, kEkos, kSigmaDraconisVI},
@@ -197,9 +198,9 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"It fled the ship", "It blamed Daystrom", "It shut itself down", "It called Starfleet"},
      "It left the shields down as its own punishment"},
     // q 84
-    {"Name the alert that sends the crew to battle stations*", "",
-     {"Yellow alert", "Intruder alert", kConditionGreen, kRedAlert},
-     "Its klaxon sounds through every deck"},
+    {"In \"Patterns of Force\", name the woman hailed as a Hero of the Fatherland*", "",
+     {kKara, kKelinda, kDrea, kDaras},
+     "She secretly fought for the resistance all the same"},
     // q 10
     {"In \"Assignment: Earth\", who is the secretary in Gary Seven's office", "",
      {kRobertaLincoln, "Ann Mulhall", kDrusilla, kKelinda},
@@ -213,17 +214,17 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {kDrea, kThalassa, kKelinda, kKara},
      "Human feelings were new to the Kelvans"},
     // q 85
-    {"Where does Uhura put an incoming picture", "for the captain to see",
-     {"On her console", "On a tricorder", "On the log tape", "On the main viewscreen"},
-     "\"On screen\" is the captain's usual order"},
+    {"In \"Assignment: Earth\", which number went with", "Gary Seven's title of Supervisor",
+     {"7", "201", "347", "194"},
+     "He had come to carry on the work of two lost agents"},
     // q 11
     {kTrueOrFalse, "In \"Assignment: Earth\", Gary Seven's cat is named Isis.",
      {kTrue, kFalse, "", ""},
      "Isis was a sleek black cat"},
     // q 36
-    {"Complete the communications officer's words:", "\"Hailing frequencies...\"*",
-     {"clear, sir", "open, sir", "ready, sir", "on screen, sir"},
-     "Then the captain may speak to the other ship"},
+    {"McCoy said of M-5's fatal flaw: \"That's the one thing no", "machine ever had.\" Name the thing he meant*",
+     {"Courage", "Compassion", "Humor", "Instinct"},
+     "He said it might be the one thing that keeps men ahead of them"},
     // q 61
     {"John Gill copied Nazi Germany as the most _", "state Earth ever knew",
      {"cruel", "feared", "efficient", "modern"},
@@ -249,9 +250,9 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"Read minds", "Heal wounds", "Record logs", "Cut through metal"},
      "Crews have burned through locked doors with them"},
     // q 13
-    {"What is Lieutenant Uhura's post aboard the Enterprise", "",
-     {"Communications officer", "Helmsman", "Navigator", "Science officer"},
-     "She keeps watch on every channel from her bridge station"},
+    {"In \"Patterns of Force\", which Party official worked against Melakon", "",
+     {kEneg, kIsak, "Abrom", kDaras},
+     "The Zeons had friends even among the Party's leaders"},
     // q 38
     {"In \"The Ultimate Computer\", which unmanned ship did M-5 destroy", "",
      {kTheBeagle, kTheWoden, kTheExeter, kTheLexington},
@@ -265,21 +266,21 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {kATricorder, "A subspace buoy", "A viewscreen", "The ship's intercom"},
      "A button on the wall opens the channel"},
     // q 14
-    {"What does a hand phaser set to stun do to its target", "",
-     {"Knocks it out", "Freezes it in time", "Shrinks it", "Beams it away"},
-     "Set to kill, the same weapon can be deadly"},
+    {"In \"Spock's Brain\", how long could Spock's body live without its brain", "",
+     {"About 24 hours", "About a week", "About an hour", "About a month"},
+     "McCoy kept the body going on life support meanwhile"},
     // q 39
     {"In \"Patterns of Force\", what did Spock build from", "the transponders' rubindium crystals",
-     {kAPhaser, "A laser", kACommunicator, "A bomb"},
+     {kAPhaser, "A laser", "A communicator", "A bomb"},
      "It burned through the lock of their cell"},
     // q 64
     {"In \"Bread and Circuses\", Uhura realized the sun", "worshippers worshipped whom",
      {"The sun god", "Caesar", "The Son of God", "Their ancestors"},
-     "Like Rome, the planet had both Caesar and Christ"},
+     "Their 'sun' was the Son, and their creed was one of peace"},
     // q 89
-    {"What usually holds prisoners", "in the Enterprise's brig",
-     {"Iron bars", "Chains", "A locked hatch", "A force field"},
-     "It closes the doorway like an invisible wall"},
+    {"In \"Patterns of Force\", who shot John Gill", "during his broadcast",
+     {kDaras, kIsak, kEneg, kMelakon},
+     "Dying, Gill said that even historians fail to learn from history"},
     // q 15
     {"The Klingons are ruled by the Klingon _", "",
      {"Empire", "Republic", "Assembly", "Federation"},
@@ -301,9 +302,9 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {kTrue, kFalse, "", ""},
      "It is their answer to the Federation phaser"},
     // q 41
-    {kTrueOrFalse, "In \"The Ultimate Computer\", M-5 is the first computer of its kind.",
+    {kTrueOrFalse, "In \"The Ultimate Computer\", M-5 is the first of Daystrom's M-series.",
      {kTrue, kFalse, "", ""},
-     "Daystrom's M-1 to M-4 had all failed"},
+     "M-1 to M-4 had not been wholly successful"},
     // q 66
     {"In \"Spock's Brain\", what did the brain", "keep running as the Controller",
      {"Their starship", "Their weapons", "Their underground city", "Their Teacher"},
@@ -335,7 +336,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
     // q 43
     {"What do the Klingons call their large warships", "",
      {"Birds-of-prey", "Battle cruisers", "Dreadnoughts", "Starbases"},
-     "In time even the Romulans flew ships of Klingon design"},
+     "Kirk has faced such ships more than once"},
     // q 68
     {"In \"By Any Other Name\", whom did McCoy keep", "injecting, making him short-tempered",
      {kTomar, kRojan, kHanar, kDrea},
@@ -349,13 +350,13 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"Dr. Ann Mulhall's", "Nurse Chapel's", "Lt. Uhura's", "Yeoman Rand's"},
      "Thalassa was Sargon's wife"},
     // q 44
-    {kTrueOrFalse, "Photon torpedoes are hand weapons carried by landing parties.",
+    {kTrueOrFalse, "In \"Return to Tomorrow\", Sargon and Thalassa keep their new bodies.",
      {kTrue, kFalse, "", ""},
-     "They are launched from the ship itself"},
+     "They gave the bodies back and went into oblivion together"},
     // q 69
-    {"What does a crew member flip open to call the ship", "",
-     {kATricorder, kAPhaser, kACommunicator, "A medikit"},
-     "It can reach a ship in orbit far above"},
+    {"In \"Spock's Brain\", what did the Morgs call the Eymorgs", "",
+     {"The Teachers", "The Masters", "The Others", "The Keepers"},
+     "They also called them the givers of pain and delight"},
     // q 94
     {"Which weapon is a landing party's usual sidearm", "",
      {"A disruptor", "A laser rifle", "A sword", kAPhaser},
@@ -397,20 +398,20 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {kTrue, kFalse, "", ""},
      "M-5 did the work of hundreds"},
     // q 47
-    {"Ships send messages across light-years by _ radio", "",
-     {"ion", "subspace", "laser", "warp"},
-     "Ordinary radio would take years to arrive"},
+    {"In \"Bread and Circuses\", McCoy says Spock fears _ more than death", "",
+     {"pain", "living", "failure", "feeling"},
+     "Each day alive, he said, Spock risked letting his human half show"},
     // q 72
-    {"Which device lets the crew speak with alien races", "",
-     {"The tricorder", "The communicator", "The universal translator", "The subspace relay"},
-     "It works out a language from the words it hears"},
+    {"In \"The Omega Glory\", what weapon did Tracey turn on the Kohms", "",
+     {"A Kohm sword", "A poison gas", "His phaser", "A Yang spear"},
+     "He used up one power pack after another on them"},
     // q 97
     {"In \"Spock's Brain\", who guided McCoy", "through the last of the operation",
      {kKara, kScotty, kKirk, kSpock},
      "McCoy restored his speech first so he could help"},
     // q 23
     {"In \"Bread and Circuses\", which code meant the landing", "party was in trouble but the ship must not interfere",
-     {kConditionGreen, "Code One", kRedAlert, kGeneralOrder24},
+     {"Condition Green", "Code One", "Red alert", kGeneralOrder24},
      "Scotty still found a way to help"},
     // q 48
     {"In \"Spock's Brain\", on which planet is the brain found", "",
@@ -445,9 +446,9 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"1968", "1930", "1957", "2068"},
      "Gary Seven was beamed aboard from far across space"},
     // q 50
-    {"The Gorn most resemble which kind of creature", "",
-     {"Insects", "Reptiles", "Birds", "Crystals"},
-     "A Gorn is big, strong and slow on its feet"},
+    {"In \"Return to Tomorrow\", whom did Henoch use to poison Kirk's body", "",
+     {"Dr. Mulhall", "Nurse Chapel", "Uhura", "Dr. McCoy"},
+     "Henoch never meant to give Spock's body back"},
     // q 75
     {"In \"The Ultimate Computer\", which starship did", "Commodore Wesley command",
      {kTheExcalibur, "The Potemkin", kTheLexington, "The Hood"},

@@ -22,21 +22,13 @@ constexpr std::string_view kAProtectiveVisor = "A protective visor";
 constexpr std::string_view kBeyondTheGalaxysRim = "Beyond the galaxy's rim";
 constexpr std::string_view kChapel = "Chapel";
 constexpr std::string_view kChekov = "Chekov";
-constexpr std::string_view kIntoTholianSpace = "Into Tholian space";
-constexpr std::string_view kIntoTheNeutralZone = "Into the Neutral Zone";
 constexpr std::string_view kKang = "Kang";
 constexpr std::string_view kKirk = "Kirk";
-constexpr std::string_view kKirok = "Kirok";
 constexpr std::string_view kKlingons = "Klingons";
-constexpr std::string_view kKollos = "Kollos";
-constexpr std::string_view kLoskene = "Loskene";
 constexpr std::string_view kMara = "Mara";
 constexpr std::string_view kMarcosXII = "Marcos XII";
 constexpr std::string_view kMcCoy = "McCoy";
-constexpr std::string_view kMelkotians = "Melkotians";
 constexpr std::string_view kMiramanee = "Miramanee";
-constexpr std::string_view kMirandaJones = "Miranda Jones";
-constexpr std::string_view kNatira = "Natira";
 constexpr std::string_view kRomulans = "Romulans";
 constexpr std::string_view kScotty = "Scotty";
 constexpr std::string_view kSpock = "Spock";
@@ -44,19 +36,13 @@ constexpr std::string_view kSulu = "Sulu";
 constexpr std::string_view kTal = "Tal";
 constexpr std::string_view kTheFabrini = "The Fabrini";
 constexpr std::string_view kTheMelkotians = "The Melkotians";
-constexpr std::string_view kTheOracle = "The Oracle";
 constexpr std::string_view kThePreservers = "The Preservers";
 constexpr std::string_view kTheRomulanCommander = "The Romulan Commander";
 constexpr std::string_view kTheTholians = "The Tholians";
-constexpr std::string_view kTheFriendlyAngel = "The friendly angel";
 constexpr std::string_view kTholians = "Tholians";
 constexpr std::string_view kTriacus = "Triacus";
-constexpr std::string_view kVulcan = "Vulcan";
-constexpr std::string_view kVulcans = "Vulcans";
 constexpr std::string_view kWithAMindMeld = "With a mind meld";
 constexpr std::string_view kWithTheObelisksBeam = "With the obelisk's beam";
-constexpr std::string_view kYellowAlert = "Yellow alert";
-constexpr std::string_view kYonada = "Yonada";
 
 }  // namespace
 
@@ -70,11 +56,11 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      "It lay aboard the Romulan flagship"},
     // q 26
     {kInWorldIsHollow, "name the high priestess of Yonada*",
-     {kMiramanee, kNatira, kMara, kMirandaJones},
-     "McCoy married her under the Oracle's laws"},
+     {kMiramanee, "Natira", "Thalassa", "Losira"},
+     "She spoke for the Oracle to her people"},
     // q 51
     {kInEnterpriseIncident, "where did Kirk take the ship, seemingly on a whim",
-     {kIntoTholianSpace, "Into Melkotian space", kIntoTheNeutralZone, kBeyondTheGalaxysRim},
+     {"Into Tholian space", "Into Melkotian space", "Into the Neutral Zone", kBeyondTheGalaxysRim},
      "Romulan ships soon surrounded him there"},
     // q 76
     {kInEnterpriseIncident, "name the officer the Commander tried to win over*",
@@ -82,7 +68,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      "Spock played along to gain time"},
     // q 2
     {kInParadiseSyndrome, "give the name the tribe gave the memoryless Kirk*",
-     {kKirok, kKang, kKollos, kLoskene},
+     {"Kirok", "Kiran", "Tahmeh", "Kurok"},
      "They took him for a god from the sky"},
     // q 27
     {kTrueOrFalse, "In \"Day of the Dove\", Klingons killed Chekov's brother Piotr.",
@@ -90,7 +76,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      "Sulu said Chekov is an only child"},
     // q 52
     {kInParadiseSyndrome, "name the medicine chief who was to wed Miramanee*",
-     {kKang, kTal, "Salish", kKirok},
+     {"Akuta", "Wanoa", "Salish", "Keel"},
      "He resented the stranger who took his place"},
     // q 77
     {"In \"The Paradise Syndrome\", how did Kirk lose his memory", "",
@@ -98,7 +84,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      "He had stumbled on the obelisk's controls"},
     // q 3
     {kInChildrenShallLead, "name the planet where the children's parents died*",
-     {kTriacus, kMarcosXII, kYonada, kVulcan},
+     {kTriacus, "Omicron Ceti III", "Ardana", "Exo III"},
      "Professor Starnes had led the expedition there"},
     // q 28
     {kInSpectreOfTheGun, "name the crew member who tested McCoy's gas*",
@@ -114,7 +100,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      "The ship had left orbit without the crew knowing"},
     // q 4
     {"In \"Is There in Truth No Beauty?\", name the Medusan ambassador*", "",
-     {kKollos, kKirok, kLoskene, kKang},
+     {"Kollos", "Sargon", "Henoch", "Balok"},
      "Dr. Miranda Jones travelled with him as his aide"},
     // q 29
     {"Who said: \"Only a fool fights in a burning house.\"*", "",
@@ -122,7 +108,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      "He said it once the entity showed itself"},
     // q 54
     {kInTruthNoBeauty, "where did the mad Marvick send the Enterprise",
-     {kIntoTheNeutralZone, kIntoTholianSpace, kBeyondTheGalaxysRim, "Into a star"},
+     {"Into a nebula", "Into an ion storm", kBeyondTheGalaxysRim, "Into a star"},
      "Spock merged minds with Kollos to fly it back"},
     // q 79
     {kInTruthNoBeauty, "why could Miranda Jones link minds with Kollos",
@@ -155,10 +141,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
     // q 56
     {"In \"Day of the Dove\", name what the alien entity fed on*", "",
      {"Fear", "Love", "Hatred", "Radiation"},
-     "It healed the wounded so the fight could go on"},
+     "It grew stronger as the fighting spread"},
     // q 81
     {"In \"Day of the Dove\", name the colony whose false call drew the ship*", "",
-     {kTriacus, kMarcosXII, kYonada, "Beta XII-A"},
+     {"Beta III", "Gamma Hydra IV", "Deneva", "Beta XII-A"},
      "Kirk found no colony there at all"},
     // q 7
     {kInSpectreOfTheGun, "name the old Earth town the Melkotians built*",
@@ -174,15 +160,15 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      "Their sun had gone nova"},
     // q 82
     {kInWorldIsHollow, "name the voice that ruled the people of Yonada*",
-     {kTheFriendlyAngel, kThePreservers, kKollos, kTheOracle},
+     {"The High Council", "The Elders", "The Keeper", "The Oracle"},
      "It was the ship's computer, speaking as a god"},
     // q 8
     {"In \"Day of the Dove\", name the Klingon commander*", "",
-     {kKang, kTal, kKirok, kLoskene},
+     {kKang, "Koloth", "Kor", "Krell"},
      "He and his crew were beamed aboard the Enterprise"},
     // q 33
     {kInChildrenShallLead, "name the planet the 'angel' planned to rule next*",
-     {kTriacus, kMarcosXII, kYonada, kVulcan},
+     {kTriacus, kMarcosXII, "Yonada", "Vulcan"},
      ""},
     // q 58
     {kInTholianWeb, "name what the Tholians spun around the Enterprise*",
@@ -193,9 +179,9 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"temper", "cunning", "hospitality", "punctuality"},
      "He said it as the Tholian ship returned right on time"},
     // q 9
-    {kInWorldIsHollow, "name the hollow world that is also a ship*",
-     {kYonada, kTriacus, kMarcosXII, kVulcan},
-     "Its builders sent it on a long voyage to a new world"},
+    {kInWorldIsHollow, "name the officer who wed the high priestess*",
+     {kMcCoy, kKirk, kSpock, kScotty},
+     "He meant to spend what was left of his life on Yonada"},
     // q 34
     {kInTruthNoBeauty, "what did Spock wear to look upon Kollos",
      {"A Romulan helmet", kAProtectiveVisor, "A blindfold", "Dark glasses"},
@@ -205,9 +191,9 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"nerve pinch", "phaser", "Vulcan death grip", "mind meld"},
      "Kirk was only stunned and soon woke in sickbay"},
     // q 84
-    {"What does a cloaking device do for a ship", "",
-     {"Speeds it up", "Blocks transporters", "Jams subspace radio", "Makes it invisible"},
-     "Sensors can barely find a cloaked ship"},
+    {"In \"The Enterprise Incident\", what was the Romulan Commander's name", "",
+     {kTal, "Decius", kMara, "It was never given"},
+     "Spock addressed her only as Commander"},
     // q 10
     {"In \"The Tholian Web\", name the starship found adrift*", "",
      {"Defiant", "Exeter", "Constellation", "Intrepid"},
@@ -222,11 +208,11 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      "They held the key to the obelisk's deflector"},
     // q 85
     {"In \"The Tholian Web\", name the race whose nerve gas was Theragen*", "",
-     {kRomulans, kTholians, kMelkotians, kKlingons},
+     {kRomulans, kTholians, "Melkotians", kKlingons},
      "Undiluted, it is deadly"},
     // q 11
     {kInEnterpriseIncident, "name the Romulan Commander's second-in-command*",
-     {kTal, kKang, kLoskene, kKollos},
+     {kTal, "Hanar", "Tomar", "Korax"},
      ""},
     // q 36
     {kInSpectreOfTheGun, "what did the Melkotian buoy tell the Enterprise",
@@ -234,7 +220,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      "Kirk had orders to make contact, so he went on"},
     // q 61
     {kInChildrenShallLead, "how did Kirk free the children from the 'angel'",
-     {"By stunning them", kWithAMindMeld, "By showing them their parents", "By beaming them up"},
+     {"By stunning them", "By sending them to sleep", "By showing them their parents", "By beaming them up"},
      "As they wept, its face turned hideous"},
     // q 86
     {kInParadiseSyndrome, "how did Spock give Kirk back his memory",
@@ -242,7 +228,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      "It came back in time to save the planet"},
     // q 12
     {"In \"The Paradise Syndrome\", name the priestess Kirk marries*", "",
-     {kMiramanee, kNatira, kMara, kMirandaJones},
+     {kMiramanee, "Nona", "Shahna", "Kelinda"},
      "She was carrying his child when she died"},
     // q 37
     {kTrueOrFalse, "In \"Spectre of the Gun\", the buoy speaks in English only.",
@@ -258,11 +244,11 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      "Kirk fought it by saying the words over to himself"},
     // q 13
     {kInChildrenShallLead, "name what the children called the being they summoned*",
-     {kTheFriendlyAngel, kTheOracle, kThePreservers, kTheMelkotians},
+     {"The friendly angel", "The kind spirit", "The sky father", "The good genie"},
      "The children believed it would help them"},
     // q 38
     {kInParadiseSyndrome, "how did Kirk bring a drowned boy back to life",
-     {"With a healing herb", "With mouth-to-mouth breathing", kWithTheObelisksBeam, kWithAMindMeld},
+     {"With a healing herb", "With mouth-to-mouth breathing", kWithTheObelisksBeam, "With a tribal chant"},
      "The tribe saw it as a miracle"},
     // q 63
     {kInSpectreOfTheGun, "the gunfight was set for _",
@@ -271,7 +257,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
     // q 88
     {kInTruthNoBeauty, "what became of Larry Marvick after he saw Kollos",
      {"He became a telepath", "He was cured by McCoy", "He joined the Medusans", "He went mad and died"},
-     "Only a Vulcan with a visor may look on a Medusan"},
+     "He had helped design the Enterprise's engines"},
     // q 14
     {kInTruthNoBeauty, "name the engine designer who loved Miranda Jones*",
      {"Larry Marvick", "Richard Daystrom", "Zefram Cochrane", "Professor Starnes"},
@@ -289,7 +275,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"Boot Hill", "The Long Branch", "Dead Man's Gulch", "The O.K. Corral"},
      "Spock knew how it had ended in Earth's history"},
     // q 15
-    {kTrueOrFalse, "In \"The Paradise Syndrome\", Kirk loses his memory.",
+    {kTrueOrFalse, "In \"Day of the Dove\", the alien entity is a being of pure energy.",
      {kTrue, kFalse, "", ""},
      ""},
     // q 40
@@ -298,7 +284,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      "It was a ruse to buy time for Kirk"},
     // q 65
     {kInWorldIsHollow, "what did an old man cry out before he died",
-     {"Touch not the sky", "I am the Oracle", "For the world is hollow and I have touched the sky", "Hail, hail, fire and snow"},
+     {"Touch not the sky", "I am the Oracle", "For the world is hollow and I have touched the sky", "The sky is made of stone"},
      "He had climbed a mountain and touched the sky"},
     // q 90
     {kInDayOfTheDove, "Kirk and Kang drove the entity away with _",
@@ -330,7 +316,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      "It used the children to seize the ship"},
     // q 67
     {kInEnterpriseIncident, "name who was brought aboard the Enterprise as it fled*",
-     {kTal, kKang, kTheRomulanCommander, kLoskene},
+     {kTal, "A Romulan centurion", kTheRomulanCommander, "A Klingon envoy"},
      "Spock had her beamed over with him"},
     // q 92
     {kInTholianWeb, "what was Kirk wearing when he vanished",
@@ -342,16 +328,16 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      "Both sides had been lured there by the entity"},
     // q 43
     {"In \"Day of the Dove\", name Kang's wife and science officer*", "",
-     {kNatira, kMara, kMiramanee, kMirandaJones},
+     {"Lenore", kMara, "Kara", "Sylvia"},
      "She came aboard the Enterprise as a prisoner"},
     // q 68
     {"In \"The Paradise Syndrome\", what happened to the ship's warp engines", "",
      {"They were stolen", "They exploded", "They burned out", "They froze"},
      "Spock had pushed them past their limits"},
     // q 93
-    {"Name the state of readiness one step below", "red alert*",
-     {"Green alert", "Blue alert", "Stand-down", kYellowAlert},
-     "It readies the crew short of battle stations"},
+    {kInParadiseSyndrome, "name what the tribe called the obelisk*",
+     {"The sky tower", "The great stone", "The spirit lodge", "The temple"},
+     "Only the medicine chief was meant to know its secrets"},
     // q 19
     {kInWorldIsHollow, "name the disease that gave McCoy a year to live*",
      {"Xenopolycythemia", "Rigelian fever", "Choriomeningitis", "Space madness"},
@@ -365,9 +351,9 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"Daystrom", "Marvick", "Starnes", "Gill"},
      "The colony's adults had all taken their own lives"},
     // q 94
-    {"Shields that take hit after hit will _", "",
-     {"grow stronger", "change colour", "turn invisible", "weaken"},
-     "Kirk often asks how much shield power remains"},
+    {"In \"The Tholian Web\", Kirk left his last orders as a _", "",
+     {"letter in his safe", "log entry", "coded signal", "taped message"},
+     "Spock and McCoy at last played it together in his quarters"},
     // q 20
     {kInSpectreOfTheGun, "name the crew member shot dead who lived again*",
      {kChekov, kScotty, kMcCoy, kSpock},
@@ -378,12 +364,12 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      "The obelisk's own beam turned it away"},
     // q 70
     {kInTruthNoBeauty, "who saved Spock from madness after he saw Kollos",
-     {kMcCoy, kKirk, kMirandaJones, kChapel},
+     {kMcCoy, kKirk, "Miranda Jones", kChapel},
      ""},
     // q 95
-    {"Name the enemy famed for ships that can", "turn invisible*",
-     {kKlingons, kTholians, kMelkotians, kRomulans},
-     "Their ships can strike without warning"},
+    {kInTruthNoBeauty, "name what Marvick set out to do to Kollos*",
+     {"Free him", "Study him", "Hide him", "Kill him"},
+     "He was jealous of the bond between Kollos and Miranda"},
     // q 21
     {kInEnterpriseIncident, "name who altered Kirk's face to pass as a Romulan*",
      {kMcCoy, kChapel, kSpock, kScotty},
@@ -398,31 +384,31 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      "Both first claimed they had not yet heard them"},
     // q 96
     {"Which race appears on the viewer as glowing,", "crystal-like beings",
-     {kKlingons, kRomulans, kVulcans, kTholians},
+     {kKlingons, kRomulans, "Vulcans", kTholians},
      "They guard their territory fiercely"},
     // q 22
     {"In \"The Paradise Syndrome\", name the builders of the obelisk*", "",
      {kThePreservers, kTheFabrini, kTheMelkotians, kTheTholians},
      "They had brought the tribe's ancestors from Earth"},
     // q 47
-    {"Name the boundary between the Federation ", "and the Romulan Empire*",
-     {"The galactic barrier", "The Neutral Zone", "The Tholian web", "The Klingon border"},
-     "Crossing it without leave breaks a treaty"},
+    {"In \"The Enterprise Incident\", name the right Spock ", "claimed when he was sentenced to die*",
+     {"The right of appeal", "The right of statement", "The right of challenge", "The right of sanctuary"},
+     "He spoke at length to win time for Kirk"},
     // q 72
-    {kInDayOfTheDove, "name who first saw an alien was behind it all*",
-     {kKirk, kKang, kSpock, kMara},
-     "Kirk then had to win over Kang"},
+    {"Complete the chant from \"And the Children Shall Lead\":", "\"Hail, hail, fire and snow, call the angel, ...\"*",
+     {"hear us now", "sing and play", "we will go", "come below"},
+     "The children chanted it to call up their friendly angel"},
     // q 97
-    {"What does an enemy do to stop a ship calling", "for help",
-     {"Cloak it", "Board it", "Hail it", "Jam its signals"},
-     "Uhura must then find a way through the noise"},
+    {kInDayOfTheDove, "what did the entity do to the wounded on both sides",
+     {"It drained their strength", "It took over their bodies", "It froze them in place", "It healed them"},
+     "That way the fighting could go on without end"},
     // q 23
     {kInDayOfTheDove, "name what the entity turned the crew's weapons into*",
      {"Swords", "Spears", "Clubs", "Bows"},
      "It kept the two sides evenly matched"},
     // q 48
     {"Name the alert that warns of enemies aboard*", "",
-     {kYellowAlert, "Intruder alert", "Red alert", "General quarters"},
+     {"Yellow alert", "Intruder alert", "Red alert", "General quarters"},
      "Security teams then search the ship deck by deck"},
     // q 73
     {kInWorldIsHollow, "what did Kirk and Spock do with Yonada",
@@ -434,14 +420,14 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      "The Melkotians then agreed to make contact"},
     // q 24
     {"In \"The Tholian Web\", name the Tholian commander*", "",
-     {kLoskene, kKollos, kTal, kKang},
-     "He claimed that region of space for the Tholians"},
+     {"Loskene", "Korob", "Thelev", "Tharn"},
+     "He spoke with Kirk over the viewscreen"},
     // q 49
-    {"Besides phasers, what weapon does the Enterprise", "fire at enemy ships",
-     {"Disruptors", "Photon torpedoes", "Plasma bolts", "Tractor beams"},
-     "They are fired from the bridge at the captain's order"},
+    {"In \"The Paradise Syndrome\", which Earth peoples did", "Spock say the tribe came from",
+     {"Apache, Sioux and Cheyenne", "Navajo, Mohican and Delaware", "Cherokee, Hopi and Crow", "Iroquois, Comanche and Pawnee"},
+     "He called them among the most advanced and peaceful of the tribes"},
     // q 74
-    {kInTholianWeb, "name the power that claims the region, says Loskene*",
+    {kInTholianWeb, "name the power that the Tholian commander speaks for*",
      {"The Tholian Empire", "The Tholian Senate", "The Tholian Assembly", "The Tholian Council"},
      "He gave Kirk a deadline to leave"},
     // q 99
@@ -453,13 +439,13 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"A sensor web in her gown", kAProtectiveVisor, "A Vulcan mind meld", "A tricorder implant"},
      "Few aboard knew she was blind"},
     // q 50
-    {"What must the Enterprise lower to beam anyone over", "",
-     {"Its hull plating", "Its deflector shields", "Its warp field", "Its cloaking device"},
+    {"What gesture did the children from Triacus make to use their power", "",
+     {"They raised their arms", "They pumped their fists", "They joined hands", "They covered their eyes"},
      ""},
     // q 75
-    {"With which race do the Romulans share their", "pointed ears and ancestry",
-     {kKlingons, "Humans", kVulcans, kTholians},
-     "Spock looks much like a Romulan himself"},
+    {kInChildrenShallLead, "what were the children doing when the party beamed down",
+     {"Burying their parents", "Hiding in a cave", "Playing games, untroubled", "Calling for help"},
+     "They showed no grief at all for their dead parents"},
     // q 100
     {kInWorldIsHollow, "what did McCoy find in the Fabrini records",
      {"A way home", "A map of the galaxy", "A Romulan secret", "A cure for his disease"},

@@ -14,6 +14,8 @@ constexpr std::string_view kIzar = "Izar";
 constexpr std::string_view kHodin = "Hodin";
 constexpr std::string_view kPlasus = "Plasus";
 constexpr std::string_view kParmen = "Parmen";
+constexpr std::string_view kAlexander = "Alexander";
+constexpr std::string_view kElaan = "Elaan";
 constexpr std::string_view kPetri = "Petri";
 constexpr std::string_view kKryton = "Kryton";
 constexpr std::string_view kRael = "Rael";
@@ -30,7 +32,6 @@ constexpr std::string_view kKirk = "Kirk";
 constexpr std::string_view kBele = "Bele";
 constexpr std::string_view kLokai = "Lokai";
 constexpr std::string_view kMemoryAlpha = "Memory Alpha";
-constexpr std::string_view kStarfleetAcademy = "Starfleet Academy";
 constexpr std::string_view kLosira = "Losira";
 constexpr std::string_view kDeela = "Deela";
 constexpr std::string_view kPhilana = "Philana";
@@ -43,8 +44,6 @@ constexpr std::string_view kMcCoy = "McCoy";
 constexpr std::string_view kMarta = "Marta";
 constexpr std::string_view kThree = "Three";
 constexpr std::string_view kAxanar = "Axanar";
-constexpr std::string_view kCestusIII = "Cestus III";
-constexpr std::string_view kDrMBenga = "Dr. M'Benga";
 
 }  // namespace
 
@@ -66,7 +65,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
     {"Name the governor of the Elba II asylum*",
      "",
      {"Adams", kHodin, "Cory", kPlasus},
-     "Garth kept Cory prisoner and even took his shape"},
+     "He welcomed the new drug that Kirk brought"},
     // q 76
     {"In \"Plato's Stepchildren\", how did Kirk and Spock",
      "overcome Parmen",
@@ -75,7 +74,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
     // q 2
     {"Name the leader of the Platonians in \"Plato's Stepchildren\"*",
      "",
-     {kParmen, "Alexander", kPlasus, kPetri},
+     {kParmen, kAlexander, kPlasus, kPetri},
      "Parmen and the other Platonians could move objects with their minds"},
     // q 27
     {kTrueOrFalse,
@@ -88,15 +87,15 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {kKryton, kPetri, kRael, kParmen},
      "Rael had been Deela's companion before Kirk came"},
     // q 77
-    {"What was Alexander's place among the Platonians",
+    {"In \"Elaan of Troyius\", what was the Enterprise sent to do",
      "",
-     {"Their elected leader", "Their chief physician", "Parmen's prot\x82g\x82 and heir", "Their jester and servant"},
-     "Alexander had no powers and left aboard the Enterprise"},
+     {"Break a Klingon blockade", "Bring Petri home from Elas", "Carry Elaan to her fianc\x82 on Troyius", "Mine radans on Elas"},
+     "Elaan had no wish to marry a Troyian"},
     // q 3
     {"What title does Elaan hold on her home planet, Elas",
      "",
      {"Dohlman", "High Advisor", "Proconsul", "Regent"},
-     "Elaan was to wed the ruler of Troyius to end a war between the planets"},
+     "The title marks her as the ruler of her people"},
     // q 28
     {"The Federation's full name is the _",
      "",
@@ -143,20 +142,20 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"level one", "level three", "level five", "rook three"},
      "Scotty was to answer with \"Queen to king's level one\""},
     // q 55
-    {"Which Starfleet rank comes directly above captain",
+    {"In \"Whom Gods Destroy\", how did Marta entertain Garth's guests",
      "",
-     {"Commander", "Lieutenant Commander", "Commodore", "Ensign"},
-     "Starbase commanders such as Mendez and Stone were commodores"},
+     {"She sang", "She read their fortunes", "She danced", "She played the harp"},
+     "She was an inmate of the asylum, like Garth"},
     // q 80
     {"In \"Elaan of Troyius\", which Troyian ambassador",
      "travelled with Elaan",
      {kKryton, kHodin, "Sarek", kPetri},
      "Petri was to teach Elaan civilised manners"},
     // q 6
-    {"Starfleet's General Order 1 is also called the _",
+    {"In \"Whom Gods Destroy\", Garth took the shape of _ to fool Spock",
      "",
-     {"Prime Directive", "Neutral Zone Treaty", "Talos Quarantine", "Articles of Federation"},
-     "It forbids interference with the normal development of other cultures"},
+     {kKirk, kMcCoy, kScotty, "Governor Cory"},
+     "Spock had to choose between two Kirks"},
     // q 31
     {kLastBattlefieldWhoSaid,
      "\"Lokai is white on the right side\"*",
@@ -168,20 +167,20 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {kParmen, kPlasus, kHodin, kPetri},
      "Hodin had planned the trap that brought Kirk to Gideon"},
     // q 81
-    {"Name the body that sends the Enterprise its orders*",
+    {"Finish Kirk's usual order to the helm: \"Ahead warp factor ...\"*",
      "",
-     {kMemoryAlpha, kStarfleetAcademy, "The Vulcan Science Academy", "Starfleet Command"},
-     "In \"The Mark of Gideon\", Spock had to answer to Starfleet Command"},
+     {"nine", "zero", "ten", "one"},
+     "Higher warp factors mean greater speeds"},
     // q 7
     {"In \"That Which Survives\", who is the woman whose touch kills",
      "",
      {kLosira, kDeela, "Odona", kPhilana},
      "She appeared both on the planet and aboard the Enterprise"},
     // q 32
-    {"Who was Captain Kirk's personal yeoman on early voyages",
+    {"In \"The Mark of Gideon\", whom did Gideon's council let beam down",
      "",
-     {"Christine Chapel", "Janice Rand", "Mira Romaine", "Marla McGivers"},
-     "Rand was known for her elaborate woven hairstyle"},
+     {"Only Spock", "Only Kirk", "Kirk and Spock", "The whole landing party"},
+     "The council would receive no one but the captain"},
     // q 57
     {"In \"Plato's Stepchildren\", the Platonians",
      "forced Spock to kiss _",
@@ -214,19 +213,19 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      "The Vians were bald, with large domed heads"},
     // q 9
     {kTrueOrFalse,
-     "In \"Elaan of Troyius\", Elaan stabs Ambassador Petri.",
+     "In \"Elaan of Troyius\", Elaan stabs the Troyian ambassador.",
      {kTrue, kFalse, "", ""},
      "Petri lived, and Kirk had to teach Elaan her manners instead"},
     // q 34
-    {"Which of these is the name of an Enterprise shuttlecraft",
+    {"In \"The Empath\", what did the Vians do to Kirk",
      "",
-     {"Aurora", "Galileo", "Valiant", "Botany Bay"},
-     "The Galileo takes its name from a famous astronomer"},
+     {"Froze him solid", "Hung him in chains and hurt him", "Wiped his memory", "Turned him into a Vian"},
+     "Lal and Thann watched to see what Gem would do"},
     // q 59
-    {"How is a communicator opened to make a call",
+    {"In \"Wink of an Eye\", what did Kirk do with the Scalosians at the end",
      "",
-     {"Its top is twisted", "It is squeezed twice", "Its lid is flipped up", "It is tapped on the chest"},
-     "A landing party calls the ship with words like \"Kirk to Enterprise\""},
+     {"Took them to a starbase", "Locked them in the brig", "Beamed them back to Scalos", "Slowed them to normal time"},
+     "Kirk had wrecked the device they planned to use on his crew"},
     // q 84
     {"In \"That Which Survives\", who beamed down with",
      "Kirk, McCoy and D'Amato",
@@ -303,14 +302,14 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"A broken arm", "An infected leg wound", "Burned hands", "A head injury"},
      "In his fever, Parmen's powers ran wild"},
     // q 63
-    {"Nurse Chapel had long been in love with _",
+    {"In \"Plato's Stepchildren\", the Platonians' world is called _",
      "",
-     {kKirk, kMcCoy, kSpock, kScotty},
-     "Chapel first confessed her feelings in \"The Naked Time\""},
+     {"Platonia", "Athenia", "Platonius", "Hellas"},
+     "They had lived there for thousands of years"},
     // q 88
     {"Name Parmen's wife in \"Plato's Stepchildren\"*",
      "",
-     {kMarta, kDeela, "Elaan", kPhilana},
+     {kMarta, kDeela, kElaan, kPhilana},
      "Like Parmen, she could move things with her mind"},
     // q 14
     {"In \"The Empath\", which alien race tested Gem",
@@ -338,10 +337,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"Lt. Kyle", "Lt. Riley", "Lt. DeSalle", "Ensign Chekov"},
      "Kyle speaks with a British accent"},
     // q 40
-    {"Under General Order 7, visiting which planet",
-     "carries the death penalty",
-     {"Rigel VII", "Talos IV", kElbaII, kCestusIII},
-     "It was the only death penalty left under Federation law"},
+    {"In \"Let That Be Your Last Battlefield\", how did",
+     "Bele take control of the Enterprise",
+     {"With a Klingon code", "By the power of his mind", "With a device from his ship", "By holding Lokai hostage"},
+     "Kirk had to set the ship to destroy itself to win it back"},
     // q 65
     {"In \"Wink of an Eye\", what did the Scalosians plan",
      "for the Enterprise crew",
@@ -363,10 +362,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {kScotty, kMcCoy, kSulu, "Lal"},
      "The Vians then tortured McCoy almost to death"},
     // q 66
-    {"What colour shirt do science and medical officers wear",
+    {"In \"Whom Gods Destroy\", whose shape did Garth take to greet Kirk",
      "",
-     {"Gold", "Red", "Blue", "Green"},
-     "Spock and McCoy both wear blue on duty"},
+     {"A Starfleet admiral's", "Marta's", "Governor Cory's", "An Orion guard's"},
+     "The real Cory was locked away in a cell"},
     // q 91
     {"In \"That Which Survives\", what was Losira really",
      "",
@@ -388,39 +387,39 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {kRael, kPetri, kKryton, kLokai},
      "Kryton sabotaged the warp drive to stop the wedding"},
     // q 92
-    {"Which of these peoples belongs to the Federation",
+    {"In \"The Empath\", what became of Gem's people in the end",
      "",
-     {"Klingons", "Romulans", "Tholians", "Andorians"},
-     "Andorians are blue-skinned, with antennae"},
+     {"They died in the nova", "They moved to Vulcan", "The Klingons took them", "The Vians chose to save them"},
+     "Gem had shown she would give her life for another"},
     // q 18
     {kTrueOrFalse,
      "The Platonians force Kirk and Uhura to kiss.",
      {kTrue, kFalse, "", ""},
      "The Platonians moved Kirk and Uhura about like puppets"},
     // q 43
-    {"Finish the words that open a typical log entry:",
-     "\"Captain's log, ...\"*",
-     {"Earth date", "stardate", "star hour", "ship's day"},
-     "Kirk speaks his log entries aloud to be recorded"},
+    {"In \"Plato's Stepchildren\", name the one Platonian",
+     "who had no powers*",
+     {kParmen, kAlexander, kPhilana, "Eraclitus"},
+     "The others used him as their jester and servant"},
     // q 68
     {"In \"Plato's Stepchildren\", in which Earth age had",
      "the Platonians once lived",
      {"The Roman Empire", "The Middle Ages", "Ancient Greece", "The Ice Age"},
      "Their home star had gone nova long before"},
     // q 93
-    {"What does McCoy use to examine a patient away from sickbay",
+    {"In \"Whom Gods Destroy\", what became of Garth at the end",
      "",
-     {"A hypospray", "A communicator", "A phaser", "A medical tricorder"},
-     "Its small hand scanner is passed over the patient"},
+     {"Marta killed him", "He escaped to Antos IV", "He blew up the asylum", "He was given the new drug"},
+     "The treatment was meant to heal his mind"},
     // q 19
-    {"What hand-held device is used to scan and record data",
+    {"In \"Plato's Stepchildren\", whom did Kirk stop from killing Parmen",
      "",
-     {"Tricorder", "Communicator", "Hypospray", "Phaser"},
-     "Spock usually carries his tricorder on a shoulder strap"},
+     {kAlexander, kSpock, kMcCoy, kPhilana},
+     "Alexander left Platonius aboard the Enterprise"},
     // q 44
     {"What battle made Garth of Izar a hero",
      "",
-     {"Donatu V", kAxanar, kCestusIII, "Tarsus IV"},
+     {"Donatu V", kAxanar, "Cestus III", "Tarsus IV"},
      "Garth had been one of Starfleet's most celebrated captains"},
     // q 69
     {"In \"The Mark of Gideon\", what kept the people of",
@@ -438,20 +437,20 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"Geology", "Botany", "Astronomy", "Linguistics"},
      "Losira killed D'Amato on the planet's surface"},
     // q 45
-    {"Which doctor, who had interned in a Vulcan ward,",
-     "served under McCoy",
-     {"Dr. Piper", kDrMBenga, "Dr. Coleman", "Dr. Sevrin"},
-     "M'Benga knew that Vulcans can heal in a deep trance"},
+    {"In \"The Empath\", why did the Enterprise leave orbit",
+     "while the landing party was below",
+     {"A Klingon attack", "A violent solar storm", "A call from Starfleet", "A fault in the warp engines"},
+     "Scotty held command until it could return"},
     // q 70
     {"In \"Let That Be Your Last Battlefield\", name the",
      "officer who entered destruct sequence three*",
      {kSulu, "Uhura", kScotty, kMcCoy},
-     "Kirk gave sequence one and Spock sequence two"},
+     "The three codes together armed the ship's self-destruct"},
     // q 95
-    {"The ship's computer usually answers in _",
+    {"In \"Elaan of Troyius\", Kirk broke free of Elaan's spell through love for _",
      "",
-     {"Spock's voice", "a child's voice", "a deep male voice", "a woman's voice"},
-     "It can answer questions asked from anywhere aboard"},
+     {kElaan, "Earth", "Starfleet", "his ship"},
+     "McCoy had looked in vain for an antidote to the tears"},
     // q 21
     {"In \"Elaan of Troyius\", what happens to a man touched",
      "by an Elasian woman's tears",
@@ -463,10 +462,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {kTrue, kFalse, "", ""},
      "Spock stayed aboard in command of the Enterprise"},
     // q 71
-    {"What kind of radio lets the Enterprise reach",
-     "Starfleet across light-years",
-     {"Short-wave radio", "Tachyon beam", "Subspace radio", "Laser relay"},
-     "Uhura runs the ship's subspace communications"},
+    {"In \"That Which Survives\", whom did Losira kill",
+     "in the transporter room",
+     {kWatkins, "Rahda", "Wyatt", kCompton},
+     "She struck just as the landing party beamed down"},
     // q 96
     {"In \"Let That Be Your Last Battlefield\", how many",
      "officers gave codes to start the self-destruct",
@@ -481,7 +480,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
     {"In \"The Mark of Gideon\", why did Gideon's leaders",
      "want Kirk's disease",
      {"To make a vaccine", "To reduce their population", "To attack the Federation", "To punish their criminals"},
-     "Odona volunteered to be the first to catch it"},
+     "Their love of life ruled out other ways to curb births"},
     // q 72
     {"In \"Whom Gods Destroy\", what did Garth demand",
      "to be called",
@@ -490,7 +489,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
     // q 97
     {"Starfleet officers are trained at _",
      "",
-     {kMemoryAlpha, "the Vulcan Science Academy", "Starbase 11", kStarfleetAcademy},
+     {kMemoryAlpha, "the Vulcan Science Academy", "Starbase 11", "Starfleet Academy"},
      "Kirk studied Garth of Izar's victories there as a cadet"},
     // q 23
     {"What substance gave the Platonians their powers",
@@ -508,10 +507,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"It stopped the heart with poison", "It froze the body solid", "It disrupted the victim's cells", "It drained the mind away"},
      "Each image of Losira was set to kill one chosen victim"},
     // q 98
-    {"What career did Chapel give up to sign aboard a starship",
+    {"In \"Let That Be Your Last Battlefield\", what did Lokai ask Kirk for",
      "",
-     {"Archaeology", "Law", "Starship design", "Bio-research"},
-     "She joined hoping to find her lost fiance, Dr. Korby"},
+     {"A ship of his own", "Passage to Ariannus", "A Federation pardon", "Political asylum"},
+     "Bele demanded that Lokai be handed over to him instead"},
     // q 24
     {"In \"Whom Gods Destroy\", name Garth's Orion consort*",
      "",
@@ -520,7 +519,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
     // q 49
     {"In \"Plato's Stepchildren\", whom did Parmen want",
      "to keep as the Platonians' doctor",
-     {kDrMBenga, kMcCoy, kNurseChapel, kSpock},
+     {"Dr. M'Benga", kMcCoy, kNurseChapel, kSpock},
      "Parmen's infection showed the Platonians had need of a doctor"},
     // q 74
     {"What did the Vians want to learn by testing Gem",
@@ -528,25 +527,25 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"Whether humans could survive a nova", "Whether Vulcans feel pain", "Whether her people deserved saving", "Whether the ship could be captured"},
      "Only one people of the Minara system could be saved"},
     // q 99
-    {"What does Spock's bridge station give him access to",
+    {"In \"The Mark of Gideon\", what did Odona mean to do for her people",
      "",
-     {"The transporter controls", "The phaser banks", "The warp engines", "The library computer"},
-     "Spock reads its findings through a hooded viewer"},
+     {"Lead them to a new world", "Rule them after Hodin", "Win them Federation aid", "Give her life to ease their crowding"},
+     "She was proud to be the first to catch Kirk's disease"},
     // q 25
     {kTrueOrFalse,
      "The Enterprise found Lokai aboard a stolen shuttlecraft.",
      {kTrue, kFalse, "", ""},
-     "Lokai asked the Federation for political asylum"},
+     "Bele soon came aboard to claim him"},
     // q 50
     {"In \"That Which Survives\", which crewman did Losira",
      "kill in engineering",
      {kCompton, kWatkins, "Kyle", "DeSalle"},
      "Losira struck aboard the ship while the landing party was stranded"},
     // q 75
-    {"Lt. Kevin Riley was proud of his roots in _",
+    {"In \"Let That Be Your Last Battlefield\", Lokai's shuttle was stolen from _",
      "",
-     {"Scotland", "Russia", "Ireland", "Wales"},
-     "He sang an old Irish song over the intercom in \"The Naked Time\""},
+     {"Starbase 9", "Starbase 6", "Starbase 4", kMemoryAlpha},
+     "Lokai claimed he had fled a life of oppression"},
     // q 100
     {"In \"Wink of an Eye\", what did the landing party",
      "find on Scalos",

@@ -24,64 +24,28 @@ constexpr std::string_view kAscii =
 static_assert(kAscii.size() == 256);
 
 // The line-drawing character (in the VT100's own letters) that stands for a
-// code, or 0. Double frames have no line-drawing form and take the single one.
+// code, 0 for none. Double frames have no line-drawing form and take the single one.
+struct VtLetter {
+  std::uint8_t Code;
+  char Letter;
+};
+constexpr VtLetter kVtLineDrawing[] = {
+    {4, '`'},   {7, '~'},   {16, '+'},  {17, ','},  {24, '-'},  {25, '.'},  {26, '+'},  {27, ','},
+    {30, '-'},  {31, '.'},  {156, '}'}, {176, 'h'}, {177, 'a'}, {178, 'a'}, {179, 'x'}, {180, 'u'},
+    {181, 'u'}, {182, 'u'}, {183, 'k'}, {184, 'k'}, {185, 'u'}, {186, 'x'}, {187, 'k'}, {188, 'j'},
+    {189, 'j'}, {190, 'j'}, {191, 'k'}, {192, 'm'}, {193, 'v'}, {194, 'w'}, {195, 't'}, {196, 'q'},
+    {197, 'n'}, {198, 't'}, {199, 't'}, {200, 'm'}, {201, 'l'}, {202, 'v'}, {203, 'w'}, {204, 't'},
+    {205, 'q'}, {206, 'n'}, {207, 'v'}, {208, 'v'}, {209, 'w'}, {210, 'w'}, {211, 'm'}, {212, 'm'},
+    {213, 'l'}, {214, 'l'}, {215, 'n'}, {216, 'n'}, {217, 'j'}, {218, 'l'}, {219, '0'}, {220, '0'},
+    {221, '0'}, {222, '0'}, {223, '0'}, {227, '{'}, {241, 'g'}, {242, 'z'}, {243, 'y'}, {248, 'f'},
+    {249, '~'}, {250, '~'}, {254, '0'},
+};
+
 char VtLineDrawing(std::uint8_t code) {
-  switch (code) {
-    case 179: case 186:
-      return 'x';
-    case 180: case 181: case 182: case 185:
-      return 'u';
-    case 183: case 184: case 187: case 191:
-      return 'k';
-    case 188: case 189: case 190: case 217:
-      return 'j';
-    case 192: case 200: case 211: case 212:
-      return 'm';
-    case 193: case 202: case 207: case 208:
-      return 'v';
-    case 194: case 203: case 209: case 210:
-      return 'w';
-    case 195: case 198: case 199: case 204:
-      return 't';
-    case 196: case 205:
-      return 'q';
-    case 197: case 206: case 215: case 216:
-      return 'n';
-    case 201: case 213: case 214: case 218:
-      return 'l';
-    case 176:
-      return 'h';
-    case 177: case 178:
-      return 'a';
-    case 219: case 220: case 221: case 222: case 223: case 254:
-      return '0';
-    case 248:
-      return 'f';
-    case 241:
-      return 'g';
-    case 242:
-      return 'z';
-    case 243:
-      return 'y';
-    case 227:
-      return '{';
-    case 156:
-      return '}';
-    case 7: case 249: case 250:
-      return '~';
-    case 4:
-      return '`';
-    case 24: case 30:
-      return '-';
-    case 25: case 31:
-      return '.';
-    case 16: case 26:
-      return '+';
-    case 17: case 27:
-      return ',';
-    default:
-      return 0;
+  for (const VtLetter& v : kVtLineDrawing) {
+    if (v.Code == code) return v.Letter;
   }
+  return 0;
 }
 
 }  // namespace

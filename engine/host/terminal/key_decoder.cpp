@@ -8,55 +8,11 @@ namespace quorble {
 
 namespace {
 
-enum class Shape {
-  Incomplete,  // more bytes may belong to it
-  Complete,    // the bytes so far are one whole sequence
-  Broken,      // the last byte cannot belong to it
-};
-
-// The shape of a sequence that no table entry starts like: CSI (ESC [, with
-// the Linux console's ESC [ [ x), SS3 (ESC O), or a control string (OSC, DCS,
-// APC, PM) ended by BEL or ESC \.
-Shape ShapeOf(std::string_view s) {
-  const auto at = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-  const std::size_t n = s.size();
-  const unsigned char intro = at(1);
-  const unsigned char last = at(n - 1);
-  if (intro == '[') {
-    if (n >= 3 && at(2) == '[') {
-      if (n == 3) return Shape::Incomplete;
-      return last >= 0x20 && last < 0x7F ? Shape::Complete : Shape::Broken;
-    }
-    if (n == 2) return Shape::Incomplete;
-    bool intermediate = false;
-    for (std::size_t i = 2; i < n; ++i) {
-      const unsigned char c = at(i);
-      const bool final = (c >= 0x40 && c < 0x7F) || c == '$';  // rxvt ends with '$'
-      if (final) return i == n - 1 ? Shape::Complete : Shape::Broken;
-      if (c >= 0x30 && c <= 0x3F && !intermediate) continue;
-      if (c >= 0x20 && c <= 0x2F) {
-        intermediate = true;
-        continue;
-      }
-      return Shape::Broken;
-    }
-    return Shape::Incomplete;
+bool DigitsOnly(std::string_view s) {
+  for (const char c : s) {
+    if (c < '0' || c > '9') return false;
   }
-  if (intro == 'O') {
-    for (std::size_t i = 2; i < n; ++i) {
-      const unsigned char c = at(i);
-      if (c >= 0x40 && c < 0x7F) return i == n - 1 ? Shape::Complete : Shape::Broken;
-      if (c >= 0x30 && c <= 0x3F) continue;
-      return Shape::Broken;
-    }
-    return Shape::Incomplete;
-  }
-  if (intro == ']' || intro == 'P' || intro == '_' || intro == '^') {
-    if (n > 2 && last == 0x07) return Shape::Complete;
-    if (n > 3 && last == '\\' && at(n - 2) == 0x1B) return Shape::Complete;
-    return Shape::Incomplete;
-  }
-  return Shape::Complete;
+  return true;
 }
 
 }  // namespace
@@ -68,37 +24,70 @@ void KeyDecoder::Feed(std::string_view bytes, std::int64_t nowMicros, std::vecto
 }
 
 std::int64_t KeyDecoder::Deadline() const {
-  if (seq_.empty() && need_ == 0) return -1;
+  if (mode_ == Mode::Ground) return -1;
   return lastByte_ + kEscapeWaitMicros;
 }
 
 void KeyDecoder::Expire(std::int64_t nowMicros, std::vector<KeyEvent>& out) {
-  const std::int64_t deadline = Deadline();
-  if (deadline < 0 || nowMicros < deadline) return;
-  if (seq_ == "\x1b") {
-    out.push_back(KeyEvent::Char(27));
-  } else if (!seq_.empty()) {
-    // A whole sequence that longer ones start with stands for its own key;
-    // anything else unfinished is dropped.
-    std::optional<KeyEvent> key;
-    if (table_.Lookup(seq_, &key) == KeyTable::Match::ExactAndPrefix && key) out.push_back(*key);
+  if (mode_ == Mode::Ground || nowMicros < Deadline()) return;
+  switch (mode_) {
+    case Mode::Escape:
+      if (meta_) out.push_back(KeyEvent::Char(27));
+      out.push_back(KeyEvent::Char(27));
+      break;
+    case Mode::Csi:
+    case Mode::Ss3:
+    case Mode::String:
+    case Mode::LinuxKey:
+      // Esc and an introducer alone, then quiet: Alt with that key.
+      if (seq_.size() == 2) {
+        AltIntroducer(out);
+      } else if (mode_ != Mode::String) {
+        // A whole sequence that longer ones start with stands for its own key.
+        std::optional<KeyEvent> key;
+        if (table_.Lookup(seq_, &key) == KeyTable::Match::ExactAndPrefix && key) Emit(*key, out);
+      }
+      break;
+    default:
+      break;  // anything else unfinished is dropped
   }
+  Reset();
+}
+
+void KeyDecoder::Reset() {
+  mode_ = Mode::Ground;
   seq_.clear();
-  need_ = 0;
+  meta_ = false;
+  intermediate_ = false;
+  left_ = 0;
 }
 
 void KeyDecoder::Byte(std::uint8_t b, std::vector<KeyEvent>& out) {
-  if (!seq_.empty()) {
-    Escape(b, out);
-  } else if (need_ > 0) {
-    Continuation(b, out);
-  } else {
-    Plain(b, out);
+  switch (mode_) {
+    case Mode::Ground:
+      Ground(b, out);
+      return;
+    case Mode::Utf8:
+      Continuation(b, out);
+      return;
+    case Mode::Escape:
+    case Mode::Csi:
+    case Mode::LinuxKey:
+    case Mode::Ss3:
+      Sequence(b, out);
+      return;
+    case Mode::String:
+    case Mode::StringEsc:
+    case Mode::Mouse:
+    case Mode::Overlong:
+      Skipped(b, out);
+      return;
   }
 }
 
-void KeyDecoder::Plain(std::uint8_t b, std::vector<KeyEvent>& out) {
+void KeyDecoder::Ground(std::uint8_t b, std::vector<KeyEvent>& out) {
   if (b == 0x1B) {
+    mode_ = Mode::Escape;
     seq_.assign(1, '\x1b');
     return;
   }
@@ -118,81 +107,179 @@ void KeyDecoder::Plain(std::uint8_t b, std::vector<KeyEvent>& out) {
   }
   if (b >= 0xC2 && b <= 0xDF) {
     cp_ = b & 0x1F;
-    need_ = 1;
+    left_ = 1;
     min_ = 0x80;
   } else if (b >= 0xE0 && b <= 0xEF) {
     cp_ = b & 0x0F;
-    need_ = 2;
+    left_ = 2;
     min_ = 0x800;
   } else if (b >= 0xF0 && b <= 0xF4) {
     cp_ = b & 0x07;
-    need_ = 3;
+    left_ = 3;
     min_ = 0x10000;
+  } else {
+    return;  // cannot start a character: dropped
   }
-  // Any other byte cannot start a character: dropped.
+  mode_ = Mode::Utf8;
 }
 
 void KeyDecoder::Continuation(std::uint8_t b, std::vector<KeyEvent>& out) {
   if ((b & 0xC0) != 0x80) {
-    need_ = 0;  // the character broke off: drop it, and read this byte afresh
-    Byte(b, out);
+    Reset();  // the character broke off: drop it, and read this byte afresh
+    Ground(b, out);
     return;
   }
   cp_ = (cp_ << 6) | (b & 0x3F);
-  if (--need_ > 0) return;
+  if (--left_ > 0) return;
+  Reset();
   const bool valid = cp_ >= min_ && cp_ <= 0x10FFFF && !(cp_ >= 0xD800 && cp_ <= 0xDFFF);
   if (valid) CodePoint(cp_, out);
 }
 
-void KeyDecoder::CodePoint(char32_t cp, std::vector<KeyEvent>& out) {
+void KeyDecoder::CodePoint(char32_t cp, std::vector<KeyEvent>& out) const {
   // Characters the code page lacks are dropped.
   const int code = Cp437FromCodePoint(cp);
   if (code > 0) out.push_back(KeyEvent::Char(static_cast<std::uint8_t>(code)));
 }
 
-void KeyDecoder::Escape(std::uint8_t b, std::vector<KeyEvent>& out) {
+void KeyDecoder::Emit(KeyEvent key, std::vector<KeyEvent>& out) const {
+  out.push_back(meta_ ? WithAlt(key) : key);
+}
+
+void KeyDecoder::AltIntroducer(std::vector<KeyEvent>& out) const {
+  if (meta_) out.push_back(KeyEvent::Char(27));
+  if (const std::uint8_t alt = AltScanCode(static_cast<unsigned char>(seq_[1])); alt != 0) {
+    out.push_back(KeyEvent::Scan(alt));
+  }
+}
+
+void KeyDecoder::Sequence(std::uint8_t b, std::vector<KeyEvent>& out) {
+  if (mode_ == Mode::Escape && b == 0x1B) {
+    // Esc Esc: the first is Esc itself, or Alt for what follows; a third
+    // Esc settles it for the first.
+    if (meta_) out.push_back(KeyEvent::Char(27));
+    meta_ = true;
+    return;
+  }
   seq_.push_back(static_cast<char>(b));
+  const Step step = Shape(b);
   std::optional<KeyEvent> key;
-  switch (table_.Lookup(seq_, &key)) {
-    case KeyTable::Match::Exact:
-      if (key) out.push_back(*key);
-      seq_.clear();
-      return;
-    case KeyTable::Match::Prefix:
-    case KeyTable::Match::ExactAndPrefix:
-      if (seq_.size() >= kMaxSequence) seq_.clear();
-      return;
-    case KeyTable::Match::None:
-      break;
+  const KeyTable::Match match = table_.Lookup(seq_, &key);
+  if (match == KeyTable::Match::Exact) {
+    if (key) Emit(*key, out);
+    Reset();
+    return;
   }
-  if (seq_.size() == 2) {
-    if (b == 0x1B) {
-      out.push_back(KeyEvent::Char(27));  // Esc, then perhaps a sequence
-      seq_.assign(1, '\x1b');
+  if (match != KeyTable::Match::None && seq_.size() < kMaxSequence) return;
+  switch (step) {
+    case Step::More:
       return;
-    }
-    if (b >= 0x80) {
-      seq_.clear();  // Alt with a character the PC has no Alt code for
-      Plain(b, out);
+    case Step::Done:
+      Reset();  // a sequence of no key: dropped whole
       return;
-    }
-    if (b != '[' && b != 'O' && b != ']' && b != 'P' && b != '_' && b != '^') {
-      seq_.clear();
-      if (const std::uint8_t alt = AltScanCode(b); alt != 0) out.push_back(KeyEvent::Scan(alt));
-      return;
-    }
-  }
-  switch (ShapeOf(seq_)) {
-    case Shape::Incomplete:
-      if (seq_.size() >= kMaxSequence) seq_.clear();
-      return;
-    case Shape::Complete:
-      seq_.clear();
-      return;
-    case Shape::Broken:
+    case Step::Broken:
       // The sequence broke off: drop it, and read the breaking byte afresh.
+      Reset();
+      Ground(b, out);
+      return;
+    case Step::AltChar:
+      if (meta_) out.push_back(KeyEvent::Char(27));
+      Reset();
+      if (b >= 0x80) {
+        Ground(b, out);  // the PC has no Alt code for it: the character alone
+      } else if (const std::uint8_t alt = AltScanCode(b); alt != 0) {
+        out.push_back(KeyEvent::Scan(alt));
+      }
+      return;
+    case Step::Mouse:
+      mode_ = Mode::Mouse;
+      left_ = 3;
       seq_.clear();
-      Plain(b, out);
+      return;
+    case Step::Overlong:
+      mode_ = Mode::Overlong;
+      seq_.clear();
+      return;
+  }
+}
+
+KeyDecoder::Step KeyDecoder::Shape(std::uint8_t b) {
+  const auto more = [this] { return seq_.size() >= kMaxSequence ? Step::Overlong : Step::More; };
+  switch (mode_) {
+    case Mode::Escape:
+      switch (b) {
+        case '[':
+          mode_ = Mode::Csi;
+          return Step::More;
+        case 'O':
+          mode_ = Mode::Ss3;
+          return Step::More;
+        case ']':
+        case 'P':
+        case '_':
+        case '^':
+        case 'X':
+          mode_ = Mode::String;
+          return Step::More;
+        default:
+          return Step::AltChar;
+      }
+    case Mode::Csi:
+      if (seq_.size() == 3 && b == '[') {
+        mode_ = Mode::LinuxKey;  // the Linux console's F1..F5
+        return Step::More;
+      }
+      if (seq_.size() == 3 && b == 'M') return Step::Mouse;
+      if (b >= 0x40 && b <= 0x7E) return Step::Done;
+      if (b >= 0x30 && b <= 0x3F) {
+        return more();
+      }
+      if (b >= 0x20 && b <= 0x2F) {
+        // rxvt ends its shifted keys with '$', after a number alone.
+        if (b == '$' && !intermediate_ &&
+            DigitsOnly(std::string_view(seq_).substr(2, seq_.size() - 3))) {
+          return Step::Done;
+        }
+        intermediate_ = true;
+        return more();
+      }
+      return Step::Broken;
+    case Mode::LinuxKey:
+      return b >= 0x20 && b <= 0x7E ? Step::Done : Step::Broken;
+    case Mode::Ss3:
+      if (b >= 0x30 && b <= 0x3F) return more();  // an old xterm's modifier
+      return b >= 0x20 && b <= 0x7E ? Step::Done : Step::Broken;
+    default:
+      return Step::Done;
+  }
+}
+
+void KeyDecoder::Skipped(std::uint8_t b, std::vector<KeyEvent>& out) {
+  switch (mode_) {
+    case Mode::String:
+      if (b == 0x07) {
+        Reset();
+        return;
+      }
+      seq_.clear();  // it has a body: no longer an Alt key
+      if (b == 0x1B) mode_ = Mode::StringEsc;
+      return;
+    case Mode::StringEsc:
+      Reset();
+      if (b == '\\') return;
+      // Any other Esc ends the string and starts a sequence of its own.
+      Ground(0x1B, out);
+      Byte(b, out);
+      return;
+    case Mode::Mouse:
+      if (--left_ == 0) Reset();
+      return;
+    case Mode::Overlong:
+      if (b >= 0x20 && b <= 0x3F) return;
+      Reset();
+      if (b < 0x20 || b > 0x7E) Ground(b, out);
+      return;
+    default:
       return;
   }
 }

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/console/scan_codes.h"
 
@@ -60,7 +62,8 @@ KeyEvent FunctionKey(int n, Mod mod) {
     }
   }
   // F11 133, F12 134, then Shift 135/136, Ctrl 137/138, Alt 139/140.
-  return KeyEvent::Scan(static_cast<std::uint8_t>(scan::kF11 + (n - 11) + 2 * static_cast<int>(mod)));
+  return KeyEvent::Scan(
+      static_cast<std::uint8_t>(scan::kF11 + (n - 11) + 2 * static_cast<int>(mod)));
 }
 
 // The cursor-pad keys and their scan codes: plain (Shift gives the same),
@@ -196,29 +199,23 @@ void AddLinuxForms(KeyTable& t) {
   }
 }
 
-constexpr std::array<TerminfoKey, 48> kTerminfoKeys = {{
-    {"kf1", KeyEvent::Scan(59)},   {"kf2", KeyEvent::Scan(60)},   {"kf3", KeyEvent::Scan(61)},
-    {"kf4", KeyEvent::Scan(62)},   {"kf5", KeyEvent::Scan(63)},   {"kf6", KeyEvent::Scan(64)},
-    {"kf7", KeyEvent::Scan(65)},   {"kf8", KeyEvent::Scan(66)},   {"kf9", KeyEvent::Scan(67)},
-    {"kf10", KeyEvent::Scan(68)},  {"kf11", KeyEvent::Scan(133)}, {"kf12", KeyEvent::Scan(134)},
-    {"khome", KeyEvent::Scan(71)}, {"kcuu1", KeyEvent::Scan(72)}, {"kpp", KeyEvent::Scan(73)},
-    {"kcub1", KeyEvent::Scan(75)}, {"kcuf1", KeyEvent::Scan(77)}, {"kend", KeyEvent::Scan(79)},
-    {"kcud1", KeyEvent::Scan(80)}, {"knp", KeyEvent::Scan(81)},   {"kich1", KeyEvent::Scan(82)},
-    {"kdch1", KeyEvent::Scan(83)}, {"kcbt", KeyEvent::Scan(15)},  {"kent", KeyEvent::Char(13)},
-    // ncurses numbers Shift+F1..F12 as kf13..kf24, Ctrl as kf25..kf36 and
-    // Alt as kf49..kf60 (only F1..F10 of the last: F11 and F12 close the list).
-    {"kf13", KeyEvent::Scan(84)},  {"kf14", KeyEvent::Scan(85)},  {"kf15", KeyEvent::Scan(86)},
-    {"kf16", KeyEvent::Scan(87)},  {"kf17", KeyEvent::Scan(88)},  {"kf18", KeyEvent::Scan(89)},
-    {"kf19", KeyEvent::Scan(90)},  {"kf20", KeyEvent::Scan(91)},  {"kf21", KeyEvent::Scan(92)},
-    {"kf22", KeyEvent::Scan(93)},  {"kf23", KeyEvent::Scan(135)}, {"kf24", KeyEvent::Scan(136)},
-    {"kf25", KeyEvent::Scan(94)},  {"kf26", KeyEvent::Scan(95)},  {"kf27", KeyEvent::Scan(96)},
-    {"kf28", KeyEvent::Scan(97)},  {"kf29", KeyEvent::Scan(98)},  {"kf30", KeyEvent::Scan(99)},
-    {"kf31", KeyEvent::Scan(100)}, {"kf32", KeyEvent::Scan(101)}, {"kf33", KeyEvent::Scan(102)},
-    {"kf34", KeyEvent::Scan(103)}, {"kf35", KeyEvent::Scan(137)}, {"kf36", KeyEvent::Scan(138)},
+// The unshifted keys by their terminfo names; the same in every family.
+struct NamedKey {
+  const char* Cap;
+  KeyEvent Key;
+};
+constexpr std::array<NamedKey, 10> kTerminfoPadKeys = {{
+    {"khome", KeyEvent::Scan(scan::kHome)},
+    {"kcuu1", KeyEvent::Scan(scan::kUp)},
+    {"kpp", KeyEvent::Scan(scan::kPgUp)},
+    {"kcub1", KeyEvent::Scan(scan::kLeft)},
+    {"kcuf1", KeyEvent::Scan(scan::kRight)},
+    {"kend", KeyEvent::Scan(scan::kEnd)},
+    {"kcud1", KeyEvent::Scan(scan::kDown)},
+    {"knp", KeyEvent::Scan(scan::kPgDn)},
+    {"kich1", KeyEvent::Scan(scan::kIns)},
+    {"kdch1", KeyEvent::Scan(scan::kDel)},
 }};
-
-// kTerminfoKeys up to here are the unshifted keys, the same in every family.
-constexpr std::size_t kUnshiftedTerminfoKeys = 24;
 
 }  // namespace
 
@@ -232,11 +229,30 @@ void AddBuiltinKeys(KeyTable& table, TerminalFamily family) {
   AddRxvtForms(table);
 }
 
-std::span<const TerminfoKey> TerminfoKeyCaps(TerminalFamily family) {
-  if (family == TerminalFamily::Rxvt) {
-    return std::span<const TerminfoKey>(kTerminfoKeys).first(kUnshiftedTerminfoKeys);
+std::vector<TerminfoKey> TerminfoKeyCaps(TerminalFamily family) {
+  std::vector<TerminfoKey> caps;
+  const auto fn = [&caps](int number, int key, Mod mod) {
+    caps.push_back({"kf" + std::to_string(number), FunctionKey(key, mod)});
+  };
+  for (int n = 1; n <= 12; ++n) fn(n, n, Mod::None);
+  for (const NamedKey& k : kTerminfoPadKeys) caps.push_back({k.Cap, k.Key});
+  caps.push_back({"kcbt", KeyEvent::Scan(15)});  // Shift+Tab
+  caps.push_back({"kent", KeyEvent::Char(13)});
+  if (family == TerminalFamily::Rxvt) return caps;
+  // ncurses numbers the modified function keys in blocks of twelve: Shift
+  // (kf13..), Ctrl, Ctrl+Shift, Alt, Alt+Shift (kf61..kf63 only). Ctrl wins
+  // over Shift and Alt over both, as on the PC.
+  constexpr std::array<Mod, 5> kBlocks = {Mod::Shift, Mod::Ctrl, Mod::Ctrl, Mod::Alt, Mod::Alt};
+  for (std::size_t block = 0; block < kBlocks.size(); ++block) {
+    for (int n = 1; n <= 12; ++n) {
+      const int number = 12 * static_cast<int>(block + 1) + n;
+      if (number <= 63) fn(number, n, kBlocks[block]);
+    }
   }
-  return kTerminfoKeys;
+  // Shift with Up and Down: the PC reads them as the plain keys.
+  caps.push_back({"kri", KeyEvent::Scan(scan::kUp)});
+  caps.push_back({"kind", KeyEvent::Scan(scan::kDown)});
+  return caps;
 }
 
 std::uint8_t AltScanCode(unsigned char c) {
@@ -266,6 +282,25 @@ std::uint8_t AltScanCode(unsigned char c) {
     if (code != 0) break;
   }
   return static_cast<std::uint8_t>(code);
+}
+
+KeyEvent WithAlt(KeyEvent key) {
+  if (!key.Extended) {
+    const std::uint8_t alt = AltScanCode(key.Code);
+    return alt != 0 ? KeyEvent::Scan(alt) : key;
+  }
+  const int s = key.Code;
+  if (s >= scan::kF1 && s <= scan::kF10) return FunctionKey(s - scan::kF1 + 1, Mod::Alt);
+  if (s >= scan::kShiftF1 && s < scan::kAltF1) {
+    return FunctionKey((s - scan::kShiftF1) % 10 + 1, Mod::Alt);
+  }
+  if (s >= scan::kF11 && s <= scan::kF11 + 5) {
+    return FunctionKey(11 + (s - scan::kF11) % 2, Mod::Alt);
+  }
+  for (const PadKey& k : kPadKeys) {
+    if (s == k.Plain || s == k.Ctrl) return KeyEvent::Scan(k.Alt);
+  }
+  return key;
 }
 
 }  // namespace quorble

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/console/key_event.h"
 
@@ -47,12 +47,12 @@ void AddBuiltinKeys(KeyTable& table, TerminalFamily family);
 
 // A terminfo key capability and the key it stands for.
 struct TerminfoKey {
-  const char* Cap;
+  std::string Cap;
   KeyEvent Key;
 };
 // The capabilities worth asking terminfo for. rxvt numbers its shifted
 // function keys differently, so for it only the unshifted ones are taken.
-std::span<const TerminfoKey> TerminfoKeyCaps(TerminalFamily family);
+std::vector<TerminfoKey> TerminfoKeyCaps(TerminalFamily family);
 
 // The table for a terminal: its terminfo strings first, then the built-in forms.
 // `terminfo` gives a capability's string, or an empty one when there is none.
@@ -60,7 +60,7 @@ template <typename Lookup>
 KeyTable BuildKeyTable(TerminalFamily family, Lookup&& terminfo) {
   KeyTable table;
   for (const TerminfoKey& k : TerminfoKeyCaps(family)) {
-    const std::string bytes = terminfo(k.Cap);
+    const std::string bytes = terminfo(k.Cap.c_str());
     // Only escape sequences: a terminfo entry that claims a plain byte for a
     // key (kbs as ^H, say) must not hide that byte's own meaning.
     if (bytes.size() >= 2 && bytes[0] == '\x1b') table.Add(bytes, k.Key);
@@ -71,5 +71,9 @@ KeyTable BuildKeyTable(TerminalFamily family, Lookup&& terminfo) {
 
 // The PC scan code of Alt with the key that types `c`, or 0 when it has none.
 std::uint8_t AltScanCode(unsigned char c);
+
+// The key as it reads with Alt held too (a terminal sends that as Esc before
+// the key's own bytes); a key without an Alt form stays as it is.
+KeyEvent WithAlt(KeyEvent key);
 
 }  // namespace quorble
