@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <stdexcept>
-#include <string>
 
 #include "engine/host/terminal/run_program.h"
 
@@ -51,11 +50,15 @@ int RunProbe(ProbeWait wait) {
           con.Delay(300);
           int count = 0;
           while (NextKey(con, wait) != '.') ++count;
-          con.Write("=" + std::to_string(count) + "=");
+          con.Write('=');
+          con.WriteInt(count);
+          con.Write('=');
           break;
         }
         default:
-          con.Write("<" + std::to_string(key) + ">");
+          con.Write('<');
+          con.WriteInt(key);
+          con.Write('>');
       }
     }
   });
