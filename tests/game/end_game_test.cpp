@@ -161,6 +161,27 @@ TEST_P(EndScreen, AKeyLeadsToThePublisherPagesAndExitCodeZero) {
   EXPECT_EQ(out.Code, 0);
 }
 
+// After the end screen's key the ordering page follows; a lower-case "q"
+// there ends the program on that page, any other key after the other-titles
+// page.
+TEST(EndGame, TheOrderingPageDecidesWhetherTheOtherTitlesFollow) {
+  for (const char* key : {"q", "Q", "x"}) {
+    QuizRig rig;
+    rig.StartLoop();
+    rig.Show(80);
+    rig.host.Press("q");
+    rig.host.Press("y");
+    rig.host.Press(" ");
+    rig.host.Press(key);
+    const Outcome out = RunEngine([&] { rig.quiz.AnswerQuestion(); });
+    ASSERT_EQ(out.How, Outcome::Exited) << key;
+    EXPECT_EQ(out.Code, 0) << key;
+    const bool orderingPage = key[0] == 'q';
+    EXPECT_EQ(rig.S().At(1, 1).Char, orderingPage ? 213 : ' ') << key;
+    EXPECT_EQ(RowBytes(rig.S(), 1, 29, 50) == "QUORBLEQUIZ - VOLUME I", !orderingPage) << key;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(CompletedOrNot, EndScreen,
                          ::testing::Combine(::testing::Bool(), ::testing::Bool()));
 

@@ -105,6 +105,28 @@ TEST_P(QuestionScreen, FinishedScreenCellByCell) {
 
 INSTANTIATE_TEST_SUITE_P(ColourAndMonochrome, QuestionScreen, ::testing::Bool());
 
+// The title runs from column 2 on its own length; volume 10's is one longer
+// and still leaves blanks before "Question:".
+TEST(StatusBar, TitleEndsBeforeTheQuestionLabel) {
+  for (auto [title, last] : {std::pair<std::string_view, int>{"QUORBLEQUIZ - VOLUME 9", 23},
+                             {"QUORBLEQUIZ - VOLUME 10", 24}}) {
+    for (bool colour : {true, false}) {
+      const VolumeProfile profile = OrderedProfile(10, title, "X", 31);
+      FixtureBank bank;
+      PlayerHost host;
+      Console con(host);
+      Quiz quiz(con, profile, bank.Table());
+      quiz.State().ColorScreen = colour;
+      quiz.NewGame();
+      quiz.DrawQuestionScreen();
+      const TextScreen& s = con.Screen();
+      EXPECT_TRUE(TextAt(s, 2, 2, title, colour ? Attr(15, 1) : Attr(0, 7))) << title;
+      EXPECT_TRUE(BlankAt(s, last + 1, 28, 2, colour ? Attr(0, 1) : Attr(0, 7))) << title;
+      EXPECT_TRUE(TextAt(s, 29, 2, "Question:", colour ? Attr(11, 1) : Attr(0, 7))) << title;
+    }
+  }
+}
+
 TEST(ShowScoreLine, CountersRightAlignedInThreeColumns) {
   QuizRig rig;
   rig.StartLoop();

@@ -5,9 +5,6 @@ namespace quorble::volume1 {
 namespace {
 
 // Texts that more than one field carries.
-constexpr std::string_view kACommunicator = "A communicator";
-constexpr std::string_view kAPhaser = "A phaser";
-constexpr std::string_view kATricorder = "A tricorder";
 constexpr std::string_view kAlfa177 = "Alfa 177";
 constexpr std::string_view kAndrea = "Andrea";
 constexpr std::string_view kBones = "Bones";
@@ -20,10 +17,8 @@ constexpr std::string_view kDoc = "Doc";
 constexpr std::string_view kDrElizabethDehner = "Dr. Elizabeth Dehner";
 constexpr std::string_view kDrLeonardMcCoy = "Dr. Leonard McCoy";
 constexpr std::string_view kDrMcCoy = "Dr. McCoy";
-constexpr std::string_view kEngineering = "Engineering";
 constexpr std::string_view kExoIII = "Exo III";
 constexpr std::string_view kFalse = "False";
-constexpr std::string_view kGaryMitchell = "Gary Mitchell";
 constexpr std::string_view kImpulseDrive = "Impulse drive";
 constexpr std::string_view kJahn = "Jahn";
 constexpr std::string_view kKevinRiley = "Kevin Riley";
@@ -97,7 +92,7 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
      "The Valiant had been lost some two centuries earlier"},
     // q 7
     {"Which planet is breaking up when the",
-     "Enterprise visits in The Naked Time",
+     "Enterprise visits it in \"The Naked Time\"",
      {kPsi2000, "Omicron Ceti III", "Taurus II", kRigelXII},
      "The research team on its surface is found dead"},
     // q 8
@@ -111,7 +106,7 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
      {"Harcourt", "Harold", "Harrison", "Harvey"},
      "When first rescued, he calls himself Leo Walsh"},
     // q 10
-    {"Dr. Roger Korby is the long-lost fiance of _",
+    {"Before he vanished, Dr. Roger Korby was engaged to _",
      "",
      {kNurseChristineChapel, kYeomanJaniceRand, kDrElizabethDehner, kLieutenantUhura},
      "She gave up a career in research to search for him"},
@@ -129,12 +124,12 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
     {"About how many crew does the Enterprise carry",
      "",
      {"About 430", "About 43", "About 1,000", "About 200"},
-     "Kirk speaks of a crew of 430 in several episodes"},
+     "Men and women serve side by side in the crew"},
     // q 14
-    {"Each of Kirk's log entries opens with",
-     "'Captain's log,' followed by the _",
-     {"stardate", "ship's time", "Earth date", "watch number"},
-     "The log is spoken aloud and kept by the ship's computer"},
+    {"In \"The Naked Time\", the strange illness",
+     "passes from one crewman to the next by _",
+     {"touch", "breathing", "the food supply", "the air vents"},
+     "Joe Tormolen brings it aboard after taking off a glove"},
     // q 15
     {"Charlie Evans was the only survivor of a crash on which planet",
      "",
@@ -144,14 +139,14 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
     {"The ship's warp engines draw their power",
      "from matter and _",
      {"antimatter", "dark matter", kPlasma, kLithium},
-     "Scotty tends them as if they were his own children"},
+     "Matter and antimatter destroy each other, setting free huge energy"},
     // q 17
     {"Where does Kirk plan to maroon Gary Mitchell",
      "",
      {kDeltaVega, kAlfa177, kPsi2000, kExoIII},
      "It holds an automated lithium cracking station"},
     // q 18
-    {"What does the creature on M-113 crave from its victims",
+    {"What does the creature in \"The Man Trap\" crave from its victims",
      "",
      {"Salt", "Blood", "Iron", "Sugar"},
      "It drains every trace of it from a victim's body"},
@@ -166,7 +161,7 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
      {"The Venus drug", "The Eden serum", "The Siren elixir", "Rigel spice"},
      "Without it, their looks soon fade"},
     // q 21
-    {"What is the giant android serving Korby on Exo III called",
+    {"What is the giant android who serves Dr. Korby called",
      "",
      {"Ruk", "Norman", "Balok", "Kodos"},
      "He was built by the Old Ones who once ruled the planet"},
@@ -177,16 +172,16 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
      "He collapses, but the vaccine works"},
     // q 23
     {"Whom does Nurse Chapel confess she loves",
-     "while under the Psi 2000 infection",
+     "while in the grip of the infection",
      {kSpock, kCaptainKirk, kDrMcCoy, kKevinRiley},
      "Spock soon catches the infection himself"},
     // q 24
     {"What game does Kirk often play against Spock",
      "",
      {"Three-dimensional chess", "Poker", "Backgammon", "Go"},
-     "They are playing it at the start of Where No Man Has Gone Before"},
+     "They are playing it at the start of \"Where No Man Has Gone Before\""},
     // q 25
-    {"Which holiday dinner does Kirk order for the crew in Charlie X",
+    {"Which holiday is the crew's dinner meant to mark in \"Charlie X\"",
      "",
      {"Thanksgiving", "Christmas", "New Year's Day", "Midsummer"},
      "Charlie turns the meat loaf into real roast turkeys"},
@@ -202,7 +197,7 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
      "Dr. Dehner's eyes change the same way later"},
     // q 28
     {kTrueOrFalse,
-     "Spock is untouched by the infection in The Naked Time.",
+     "Spock is untouched by the infection in \"The Naked Time\".",
      {kTrue, kFalse, "", ""},
      "He breaks down, recalling he never told his mother he loved her"},
     // q 29
@@ -212,7 +207,7 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
      "Spock had been accompanying her on a Vulcan instrument"},
     // q 30
     {"What splits Kirk into two men",
-     "in The Enemy Within",
+     "in \"The Enemy Within\"",
      {"An alien machine", "A transporter fault", "A Thasian's powers", "An ion storm"},
      "Magnetic ore dust on a crewman's uniform was what made the transporter fail."},
     // q 31
@@ -234,14 +229,14 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
     {"Which officer usually sits at the",
      "communications station",
      {kLieutenantSulu, kLieutenantUhura, kMrSpock, kYeomanJaniceRand},
-     "She can listen on many channels at once"},
+     "Off duty, she likes to sing for the crew"},
     // q 35
     {"Besides its phasers, the Enterprise fires _ torpedoes",
      "",
      {kPlasma, "photon", "proton", "neutron"},
      "Phasers are its main beam weapon"},
     // q 36
-    {"In The Naked Time, what does an infected Kirk say",
+    {"In \"The Naked Time\", what does an infected Kirk say",
      "leaves him no life of his own",
      {"His age", "His ship", "Starfleet rules", "His brother"},
      "He grumbles that he has no beach to walk on"},
@@ -316,7 +311,7 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
      {"Grups", "Onlies", "", ""},
      "To them, 'grups' are the grown-ups"},
     // q 51
-    {"Which crewman is the creature's first victim on M-113",
+    {"Which crewman is the creature's first victim in \"The Man Trap\"",
      "",
      {kCrewmanGreen, "Joe Tormolen", kCrewmanDarnell, kLeeKelso},
      "McCoy finds his body drained of salt"},
@@ -358,7 +353,7 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
     // q 59
     {"Who is the chief engineer of the Enterprise",
      "",
-     {kKevinRiley, kLeeKelso, kMontgomeryScott, kGaryMitchell},
+     {kKevinRiley, kLeeKelso, kMontgomeryScott, "Gary Mitchell"},
      "The crew call him Scotty"},
     // q 60
     {"Kirk takes his orders from _ Command",
@@ -379,7 +374,7 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
     {"What is Professor Robert Crater's field",
      "",
      {"Exobiology", "Geology", "Archaeology", "Astrophysics"},
-     "He studies the ruins of M-113's dead civilization"},
+     "He studies the ruins of the planet's dead civilization"},
     // q 64
     {"Whose uniform carried the ore that",
      "caused the transporter fault",
@@ -404,7 +399,7 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
     {"The console before the captain's chair",
      "holds the helm and _",
      {"communications", "engineering", "navigation", "sickbay"},
-     "Sulu is most often at the helm"},
+     "The helmsman and the navigator sit there side by side"},
     // q 69
     {"Janice Rand serves as the captain's personal _",
      "",
@@ -412,7 +407,7 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
      "She brings him meals, coffee and reports to sign"},
     // q 70
     {"What happens when the Enterprise's engines",
-     "are restarted cold",
+     "are restarted cold in \"The Naked Time\"",
      {"It explodes", "It leaves the galaxy", "It goes back in time", "It splits in two"},
      "The ship goes back about three days"},
     // q 71
@@ -428,13 +423,13 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
     // q 73
     {"Where does Dr. McCoy treat the sick and injured",
      "",
-     {kTheRecreationRoom, kEngineering, kSickbay, kTheBrig},
-     "Nurse Chapel works there alongside him"},
+     {kTheRecreationRoom, "Engineering", kSickbay, kTheBrig},
+     "The ship's hospital holds wards, an office and a laboratory"},
     // q 74
-    {"What is James Kirk's rank",
+    {"How does Kirk at last kill Gary Mitchell",
      "",
-     {"Commodore", "Commander", "Captain", "Admiral"},
-     "He leads most landing parties himself"},
+     {"With a knife", "He blows up the station", "He buries him in a rockslide", "He maroons him on the planet"},
+     "Dr. Dehner's last stand leaves Mitchell weak enough to fall"},
     // q 75
     {"Where on the ship is the bridge",
      "",
@@ -459,12 +454,12 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
     {"Spock subdues Kirk's savage double with _",
      "",
      {"a phaser on stun", "a mind meld", "a hypospray", "the Vulcan nerve pinch"},
-     "A grip at the neck and shoulder drops a man at once"},
+     "The series shows the pinch here for the first time"},
     // q 80
-    {"Who asks Rand whether the impostor",
+    {"Who remarks at the end that the impostor",
      "had 'some interesting qualities'",
      {kDrMcCoy, kCaptainKirk, kLieutenantSulu, kMrSpock},
-     "Rand, whom the impostor attacked, is not amused"},
+     "The remark earns him a cool look from Yeoman Rand"},
     // q 81
     {"Which song does Kevin Riley sing over",
      "the ship's intercom",
@@ -481,7 +476,7 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
      {"ten minutes", "two hours", "a full day", "thirty minutes"},
      "The engines must restart before the ship falls into the planet"},
     // q 84
-    {"The grave Mitchell makes for Kirk on Delta Vega",
+    {"The grave Mitchell conjures up for Kirk",
      "bears the name 'James _ Kirk'",
      {"T.", "S.", "M.", "R."},
      "Elsewhere Kirk's middle initial is given as T"},
@@ -506,10 +501,10 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
      {"Return to Earth", "Stay on Exo III", "Take up research again", "Stay aboard the Enterprise"},
      "Kirk tells Spock that Dr. Korby was never here"},
     // q 89
-    {"What hand-held device does Spock use",
-     "to scan and record data",
-     {kACommunicator, kAPhaser, "A medikit", kATricorder},
-     "McCoy carries a medical version"},
+    {"What became of the Valiant, according",
+     "to its recovered tapes",
+     {"It was lost in the barrier", "Its crew abandoned it", "Raiders captured it", "Its captain destroyed it"},
+     "One of its crew had gained strange powers at the barrier"},
     // q 90
     {"What does Jahn's gang steal from the landing party",
      "",
@@ -523,13 +518,13 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
     // q 92
     {"What does Kirk flip open to call the ship from a planet",
      "",
-     {kATricorder, kAPhaser, "A scanner", kACommunicator},
+     {"A tricorder", "A phaser", "A scanner", "A communicator"},
      "He speaks into it: 'Kirk to Enterprise'"},
     // q 93
-    {"Who was Kirk's friend since the Academy",
-     "and later his helmsman",
-     {kLeeKelso, kKevinRiley, "Roger Korby", kGaryMitchell},
-     "Kirk must kill him once his powers grow too great"},
+    {"For how long have the onlies lived on",
+     "since the grups died",
+     {"About thirty years", "About three years", "About a thousand years", "About three hundred years"},
+     "They age only about a month for every hundred years"},
     // q 94
     {"Which phaser setting does Kirk order",
      "when he wants prisoners",
@@ -541,10 +536,10 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
      {"Beside the turbolift", "At the science station", "By the main viewscreen", "In the center"},
      "It faces the main viewscreen"},
     // q 96
-    {"Which part of the ship does Scotty run",
+    {"What does the gentle half of the split Kirk lack",
      "",
-     {kSickbay, "The bridge", "Communications", kEngineering},
-     "From there he keeps the warp engines running"},
+     {"Kindness", "His memory", "Intelligence", "The will to decide"},
+     "His savage half holds the strength and drive that command needs"},
     // q 97
     {"What can grip and tow another vessel",
      "",

@@ -35,7 +35,6 @@ constexpr std::string_view kMakusIII = "Makus III";
 constexpr std::string_view kNumberOne = "Number One";
 constexpr std::string_view kOrion = "Orion";
 constexpr std::string_view kRed = "Red";
-constexpr std::string_view kRegulus = "Regulus";
 constexpr std::string_view kRigelVII = "Rigel VII";
 constexpr std::string_view kRigelXII = "Rigel XII";
 constexpr std::string_view kRobertTomlinson = "Robert Tomlinson";
@@ -70,7 +69,7 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
     {kTrueOrFalse,
      "The fearsome face Balok shows on the viewscreen is a dummy.",
      {kTrue, kFalse, "", ""},
-     "The real Balok turns out to be small and friendly"},
+     "Balok uses it to frighten those who stray into his space"},
     // q 3
     {"Yes or no:",
      "Does Spock take Captain Pike to Talos IV against Starfleet orders",
@@ -92,7 +91,7 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
      {kDrSimonVanGelder, kDrTristanAdams, kDrThomasLeighton, kLieutenantStiles},
      "He had worked at the colony alongside Adams"},
     // q 7
-    {"Who reaches into van Gelder's tortured mind",
+    {"Who reaches into the escaped patient's tortured mind",
      "with a Vulcan mind meld",
      {kSpock, kDrMcCoy, kDrHelenNoel, kCaptainKirk},
      "It reveals the truth about Adams's machine"},
@@ -113,11 +112,11 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
      "Balok, it turns out, was bluffing too"},
     // q 11
     {kTrueOrFalse,
-     "The Romulans in Balance of Terror look much like Vulcans.",
+     "The Romulans in \"Balance of Terror\" look much like Vulcans.",
      {kTrue, kFalse, "", ""},
-     "Lieutenant Stiles then suspects Spock of being a spy"},
+     "Spock thinks they may be an offshoot of his own race"},
     // q 12
-    {"In The Galileo Seven, how does Spock at last get the Enterprise's attention?",
+    {"In \"The Galileo Seven\", how does Spock at last draw the Enterprise's notice?",
      "",
      {"He ignites the shuttle's fuel as a flare", "He fires every phaser at once", "He sends a coded radio call", "He lights a huge bonfire"},
      "The flare is seen just as the Enterprise must leave"},
@@ -140,12 +139,12 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
     {"Where is Captain Pike recovering when Spock kidnaps him",
      "",
      {kStarbase11, kTalosIV, kTantalusV, "Earth"},
-     "Spock claims Pike summoned him, which seems impossible"},
+     "Spock smuggles him aboard and then takes the ship himself"},
     // q 17
     {"How does the crippled Pike answer questions",
      "",
      {"One beep for yes, two for no", "By blinking his eyes", "Through a voice box", "By writing notes"},
-     "Delta rays left him unable to move or speak"},
+     "A light on his chair flashes with each beep"},
     // q 18
     {kTrueOrFalse,
      "The Talosians live in caverns beneath their planet's surface.",
@@ -165,7 +164,7 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
     {"Pike's first officer is a woman known only as _",
      "",
      {kNumberOne, "Yeoman Colt", kVina, kTheKeeper},
-     "Her real name is never given"},
+     "She sets her weapon to overload rather than be bred by the Talosians"},
     // q 22
     {"What power makes the Talosians so dangerous",
      "",
@@ -175,27 +174,27 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
     {kTrueOrFalse,
      "The Commodore Mendez aboard the Enterprise is a Talosian illusion.",
      {kTrue, kFalse, "", ""},
-     "The real Mendez never left Starbase 11"},
+     "The real Mendez never left his starbase"},
     // q 24
     {kTrueOrFalse,
-     "The Romulan ship in Balance of Terror can make itself invisible.",
+     "The Romulan ship in \"Balance of Terror\" can make itself invisible.",
      {kTrue, kFalse, "", ""},
      "Kirk must hunt an enemy he cannot see"},
     // q 25
     {kTrueOrFalse,
      "The shore leave planet brings to life whatever the crew imagine.",
      {kTrue, kFalse, "", ""},
-     "Rabbits, knights and tigers all turn up"},
+     "It reads their thoughts and builds what it finds there"},
     // q 26
     {"What blocks the Enterprise's path at the",
-     "start of The Corbomite Maneuver",
+     "start of \"The Corbomite Maneuver\"",
      {"A wall of energy", "A rotating cube", "A Romulan ship", "A comet"},
      "Kirk destroys it when it gives off deadly radiation"},
     // q 27
     {"Complete Kirk's words to Spock:",
      "'Not chess, Mr. Spock...'*",
      {"Checkers", "Poker", "Go", "Bridge"},
-     "Kirk then bluffs Balok with talk of corbomite"},
+     "Spock had likened their plight to a lost game of chess"},
     // q 28
     {"Adams's machine is used to make Kirk believe",
      "he loves whom",
@@ -212,15 +211,15 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
      {"gamma rays", "delta rays", "theta radiation", "cosmic rays"},
      "He was saving cadets aboard a training ship"},
     // q 31
-    {"On which world did Pike's Enterprise find",
-     "survivors of a lost survey ship",
-     {kRigelVII, kTalosIV, kVulcan, kRegulus},
-     "Most of the 'survivors' were Talosian illusions"},
+    {"How long had Vina lived among the Talosians",
+     "when Pike's ship arrived",
+     {"Two years", "Eighteen years", "Forty years", "Six months"},
+     "The Talosians had kept her as a specimen all that time"},
     // q 32
     {"What was the name of the survey ship",
      "that crashed on Talos IV",
      {kTheValiant, kTheColumbia, kTheAntares, "The Galileo"},
-     "Vina was the only one to live through the crash"},
+     "Its other survivors, as Pike meets them, are only illusions"},
     // q 33
     {"In one illusion, Vina appears as a green-skinned",
      "slave girl from where",
@@ -232,10 +231,10 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
      {"Tucson", "Mojave", "Cheyenne", "Santa Fe"},
      "The Talosians even conjure up his horse"},
     // q 35
-    {"Who was ship's doctor and confidant",
-     "to Captain Pike",
-     {"Dr. Piper", kDrBoyce, kDrMcCoy, "Dr. Adams"},
-     "Pike trusts him with his doubts about command"},
+    {"What does Spock show the court martial",
+     "in his defense",
+     {"Pike's old log tapes", "Images sent from Talos IV", "Vina's sworn statement", "Sealed Starfleet files"},
+     "No ship's recorder could have caught such detail"},
     // q 36
     {"Who tells Pike that a man will tell his",
      "bartender things he won't tell his doctor",
@@ -243,9 +242,9 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
      "He says it while mixing Pike a martini"},
     // q 37
     {kTrueOrFalse,
-     "The Enterprise destroys Balok's great ship, the Fesarius.",
+     "Kirk's ship destroys Balok's huge flagship in the end.",
      {kTrue, kFalse, "", ""},
-     "Kirk instead answers a call for help from Balok"},
+     "The Enterprise never even fires on it"},
     // q 38
     {"Which actor is suspected of being",
      "Kodos the Executioner",
@@ -273,14 +272,14 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
      "She would do anything to shield her father's past"},
     // q 43
     {kTrueOrFalse,
-     "The Romulans fire photon torpedoes at the Enterprise.",
+     "In \"Balance of Terror\", the Romulans fire photon torpedoes.",
      {kTrue, kFalse, "", ""},
      "Their weapon is a deadly bolt of plasma"},
     // q 44
     {"Which play is being staged aboard",
-     "when Lenore is exposed",
+     "when the killer is exposed",
      {"Macbeth", "Hamlet", "King Lear", "Othello"},
-     "The troupe stages the classics: Macbeth, Hamlet, etc."},
+     "The troupe keeps to the classics: Macbeth, Hamlet, etc."},
     // q 45
     {"Which border zone do the Romulans cross",
      "to attack Earth's outposts",
@@ -290,12 +289,12 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
     {"What are the Romulans' twin home worlds called",
      "",
      {"Romulus and Vulcan", "Romulus and Remus", "Rigel and Regulus", "Castor and Pollux"},
-     "They lie beyond the Neutral Zone"},
+     "Their names recall the twin founders of ancient Rome"},
     // q 47
     {"In the Romulan war a century ago, the two sides",
      "fought without ever _",
      {"firing a weapon", "seeing each other", "using starships", "losing a ship"},
-     "No human had ever seen a Romulan's face"},
+     "They fought with primitive atomic weapons in primitive ships"},
     // q 48
     {kTrueOrFalse,
      "The shuttle Galileo returns safely to its hangar.",
@@ -307,10 +306,10 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
      {kLieutenantBailey, kLieutenantStiles, kKevinRiley, kRobertTomlinson},
      "Spock later saves his life"},
     // q 50
-    {"Who dies in the phaser room on what",
-     "should have been his wedding day",
-     {kLieutenantStiles, kRobertTomlinson, kKevinRiley, kLieutenantBailey},
-     "Spock pulls Stiles out, but Tomlinson can't be saved"},
+    {"Besides Kirk and Commodore Mendez, who sits",
+     "on the board at Spock's court martial",
+     {kDrMcCoy, kChristopherPike, "Commodore Stone", "Mr. Scott"},
+     "A court martial needs three command officers"},
     // q 51
     {"What creature does McCoy first see",
      "on the shore leave planet",
@@ -330,7 +329,7 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
     {"What seemingly kills McCoy on the planet",
      "",
      {"A samurai", kATiger, "A knight with a lance", "A fighter plane"},
-     "He returns later, unharmed"},
+     "Spock finds that the knight was only a manufactured copy"},
     // q 55
     {"What old-fashioned weapon does Sulu find and try out",
      "",
@@ -342,14 +341,14 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
      {kTheKeeper, "The Magistrate", "The Caretaker", "The Guardian"},
      "He explains it was all built for play"},
     // q 57
-    {"Complete the quote from Shore Leave:",
+    {"Complete the quote from \"Shore Leave\":",
      "'The more complex the mind, the greater the need for...'*",
      {"the comfort of home", "the peace of sleep", "the simplicity of play", "the order of work"},
      "The planet was made for exactly that purpose"},
     // q 58
     {"Which yeoman is attacked by Don Juan on the planet",
      "",
-     {"Yeoman Janice Rand", "Nurse Christine Chapel", "Yeoman Tonia Barrows", "Lieutenant Uhura"},
+     {"Yeoman Janice Rand", "Yeoman Mears", "Yeoman Tonia Barrows", "Yeoman Martha Landon"},
      "McCoy stays close by her side afterwards"},
     // q 59
     {"Which young navigator, a prot\x82g\x82 of Kirk's,",
@@ -370,20 +369,20 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
     {"Where is the Enterprise due to deliver",
      "urgent medical supplies",
      {kStarbase11, kRigelXII, kMakusIII, "Exo III"},
-     "Commissioner Ferris keeps pressing Kirk to leave"},
+     "The supplies are to go on to the plague-struck New Paris colonies"},
     // q 63
     {"Who is the impatient High Commissioner",
      "aboard the Enterprise",
      {"Mendez", "Adams", kFerris, "Leighton"},
-     "The supplies are for the New Paris colonies"},
+     "He presses Kirk to give up the search and leave on time"},
     // q 64
     {"Scotty refuels the Galileo with power",
      "drawn from the crew's _",
      {"communicators", "tricorders", "phasers", "life-support packs"},
      "It leaves them little to fight the creatures with"},
     // q 65
-    {"Which two crewmen are killed by",
-     "the creatures of Taurus II",
+    {"Which two of the Galileo's crew are killed",
+     "by the giant creatures",
      {"Boma and Mears", "Stiles and Tomlinson", "Latimer and Gaetano", "Bailey and Riley"},
      "Latimer is struck down by a giant spear"},
     // q 66
@@ -435,7 +434,7 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
     {"Which rank is higher than captain",
      "",
      {kCommander, kLieutenantCommander, kCommodore, kEnsign},
-     "Commodore Mendez commands Starbase 11"},
+     "A commodore often commands a starbase"},
     // q 76
     {"Uhura holds the rank of _",
      "",
@@ -487,10 +486,10 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
      {kDrTristanAdams, kDrSimonVanGelder, kDrBoyce, kDrThomasLeighton},
      "He is found murdered soon afterwards"},
     // q 86
-    {"How does Lenore Karidian try",
+    {"How does Karidian's daughter first try",
      "to kill Kirk",
      {"With poisoned wine", "With a knife", "With a bomb", "By overloading a phaser"},
-     "She hopes to silence him as she silenced the others"},
+     "She hopes to silence him as she tried to silence the others"},
     // q 87
     {"What happens to Karidian at the end",
      "",
@@ -534,7 +533,7 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
     // q 95
     {"Where did Pike's landing party fight a",
      "battle just before Talos IV",
-     {kOrion, kVulcan, kRegulus, kRigelVII},
+     {kOrion, kVulcan, "Regulus", kRigelVII},
      "The Talosians later restage the fight as an illusion"},
     // q 96
     {"What is Montgomery Scott's rank",
@@ -545,7 +544,7 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
     {"What rank does Spock hold in later episodes",
      "",
      {kCaptain, kLieutenant, kEnsign, kCommander},
-     "He is both first officer and science officer"},
+     "In early episodes he is a lieutenant commander"},
     // q 98
     {"What does Kirk do when Balok's small ship",
      "calls for help",

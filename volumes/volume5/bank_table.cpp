@@ -38,7 +38,6 @@ constexpr std::string_view kSpock = "Spock";
 constexpr std::string_view kSulu = "Sulu";
 constexpr std::string_view kTharn = "Tharn";
 constexpr std::string_view kThelev = "Thelev";
-constexpr std::string_view kUhura = "Uhura";
 
 }  // namespace
 
@@ -70,9 +69,9 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      "Scotty beams him out at the last moment before the ship explodes"},
     // q 2
     {kTrueOrFalse,
-     "In 'Journey to Babel', Sarek is a Vulcan ambassador.",
+     "In 'Journey to Babel', Sarek and Spock have not spoken in years.",
      {kTrue, kFalse, "", ""},
-     "He is bound for the Babel conference to debate the admission of Coridan"},
+     "Sarek had wanted his son to join the Vulcan Science Academy, not Starfleet"},
     // q 27
     {"What does McCoy do when Eleen slaps him",
      "",
@@ -257,7 +256,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {kTrue, kFalse, "", ""},
      "Amanda is human, from Earth, so Spock is half human"},
     // q 60
-    {"Complete Spock's illogic in 'I, Mudd':",
+    {"Complete Spock's nonsense to the androids:",
      "\"Logic is a little tweeting bird chirping in a ...\"*",
      {"cage", "tree", "meadow", "garden"},
      "He adds that logic is a wreath of pretty flowers which smell bad"},
@@ -297,15 +296,15 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"Khan", "Teer", "Prefect", kAkaar},
      "Akaar, the High Teer, is killed early in the story"},
     // q 62
-    {"Ensign Chekov's first name is _",
+    {"One of Thelev's antennae is really a small _",
      "",
-     {"Piotr", "Ivan", "Pavel", "Dmitri"},
-     "He is a proud son of Russia"},
+     {"poison dart", "camera", "transmitter", "weapon"},
+     "With it he signals the Orion ship that shadows the Enterprise"},
     // q 87
-    {"The Vulcan nerve pinch is applied where the neck meets the _",
+    {"The Constellation bears the registry number NCC-_",
      "",
-     {"jaw", "ear", "skull", "shoulder"},
-     "It drops a grown man senseless without lasting harm"},
+     {"1701", "1664", "1710", "1017"},
+     "Kirk finds the crippled ship adrift among the ruins of a star system"},
     // q 13
     {"Which Klingon agent stirs up trouble on Capella IV",
      "",
@@ -360,7 +359,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
     {"The mirror Sulu is marked by a _ on his face",
      "",
      {"tattoo", "brand", "scar", "painted stripe"},
-     "Uhura distracts him at his console while the escape goes ahead"},
+     "The scar is one of many marks of a harsher universe"},
     // q 90
     {"Which starship did Commodore Matt Decker command",
      "",
@@ -473,10 +472,13 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"A mugato", "A horta", "A tribble", "A sehlat"},
      "The story shows a side of Spock's childhood seldom seen"},
     // q 21
-    {"Who commands the Enterprise while Kirk is on Capella IV",
+    {"What are the mirror Enterprise's orders if the Halkans refuse",
      "",
-     {kScotty, kSulu, kChekov, kUhura},
-     "He leaves orbit to answer the false call, then hurries back"},
+     {"Destroy them from orbit",
+      "Take them as slaves",
+      "Blockade their planet",
+      "Seize their leaders"},
+     "Kirk stalls for time, and the mirror crew grow suspicious"},
     // q 46
     {"How does Kirk first manage to talk with the Companion",
      "",
@@ -488,7 +490,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
     // q 71
     {"Which officer is tempted by the androids'",
      "offer of a body that will never grow old",
-     {kChapel, kRand, kUhura, kChekov},
+     {kChapel, kRand, "Uhura", kChekov},
      "The androids promise her a beauty that will never fade"},
     // q 96
     {"Sarek's heart surgery calls for a transfusion of the rare blood type T-_",

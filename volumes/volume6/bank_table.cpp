@@ -25,6 +25,7 @@ constexpr std::string_view kInTheDeadlyYears = "in 'The Deadly Years'";
 constexpr std::string_view kJaris = "Jaris";
 constexpr std::string_view kJojoKrako = "Jojo Krako";
 constexpr std::string_view kKalo = "Kalo";
+constexpr std::string_view kKara = "Kara";
 constexpr std::string_view kKloog = "Kloog";
 constexpr std::string_view kKoloth = "Koloth";
 constexpr std::string_view kKor = "Kor";
@@ -43,6 +44,7 @@ constexpr std::string_view kScotty = "Scotty";
 constexpr std::string_view kShahna = "Shahna";
 constexpr std::string_view kSpock = "Spock";
 constexpr std::string_view kSulu = "Sulu";
+constexpr std::string_view kSybo = "Sybo";
 constexpr std::string_view kTamoon = "Tamoon";
 constexpr std::string_view kTepo = "Tepo";
 constexpr std::string_view kTheConstellation = "The Constellation";
@@ -89,7 +91,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {kTrue, kFalse, "", ""},
      "The hearing finds the aged captain unfit for command"},
     // q 52
-    {"Complete Spock's thanks when he is rescued:",
+    {"Complete Spock's thanks in 'The Immunity Syndrome':",
      "\"Why, thank you, ...\"*",
      {"Doctor", "Bones", "Captain McCoy", "Commander Kirk"},
      "McCoy has just shouted at him: Shut up, Spock, we're rescuing you!"},
@@ -142,12 +144,12 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
     {"Complete Chekov's claim to Scotty:",
      "\"Scotch was invented by a little old lady from ...\"*",
      {"Leningrad", "Moscow", "Kiev", "Minsk"},
-     "He says it in the station bar, just before the brawl"},
+     "He says it over drinks in the station's bar"},
     // q 30
     {"What does the cloud creature drain from its victims",
      "",
      {"Their memories", "The red blood cells", "Their body heat", "The salt in their bodies"},
-     "It feeds on the iron in human blood"},
+     "It leads Kirk on to Tycho IV, where he first met it"},
     // q 55
     {"Which doctor, once on a Vulcan ward,",
      "tends the wounded Spock",
@@ -160,9 +162,9 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      "It is the insult that at last makes Scotty throw a punch"},
     // q 6
     {kTrueOrFalse,
-     "A Vulcan is far stronger than a human of the same size.",
+     "In 'A Piece of the Action', Kirk drives an old-style motor car.",
      {kTrue, kFalse, "", ""},
-     "Spock often overpowers foes who are bigger than he is"},
+     "The planet's cars, like its suits, copy those of 1920s Chicago"},
     // q 31
     {"The cloud creature is made partly of the rare element _",
      "",
@@ -170,7 +172,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      "It can change its form and cross space at warp speed"},
     // q 56
     {"Where was the Enterprise heading for rest",
-     "before the Intrepid was lost",
+     "when it was sent after the lost Intrepid",
      {"Starbase 11", "Space Station K-7", "Starbase 6", "Babel"},
      "Kirk's crew badly needed rest and recreation"},
     // q 81
@@ -202,7 +204,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
     // q 82
     {"Which empathic woman is killed",
      "during a rite held to find the murderer",
-     {"Kara", "Karen Tracy", kEleen, "Sybo"},
+     {kKara, "Karen Tracy", kEleen, kSybo},
      "She was the wife of Jaris, the planet's prefect"},
     // q 8
     {"The grain guarded on Space Station K-7 is called _",
@@ -228,10 +230,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"Bluebeard", "Attila the Hun", "Genghis Khan", "Jack the Ripper"},
      "Its name, Redjac, is short for Red Jack"},
     // q 9
-    {"What does Spock say Kirk leaves much to be desired as",
+    {"Who is the first woman killed on Argelius II",
      "",
-     {"A taxi driver", "A card player", "A gangster", "A singer"},
-     "Kirk has just driven an old-style car rather badly"},
+     {kKara, kSybo, kLieutenantKarenTracy, "Yeoman Tankris"},
+     "A dancer, she is found dead in the fog after a walk with Scotty"},
     // q 34
     {"What does Kirk finally set up to run Sigma Iotia II",
      "",
@@ -284,8 +286,8 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"curl", "point", "tuft", "fold"},
      "His upswept eyebrows, too, mark his Vulcan blood"},
     // q 61
-    {"Where were Kirk, Uhura and Chekov",
-     "meant to be beaming down to",
+    {"Where were Kirk, Uhura and Chekov bound",
+     "when the Providers snatched them away",
      {"Gamma Hydra IV", "Tycho IV", "Gamma II", "Argus X"},
      "It is an unmanned station they were sent to look over"},
     // q 86
@@ -513,13 +515,13 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"Decker", "Wesley", "Mendez", "Stocker"},
      "He has never commanded a starship before"},
     // q 21
-    {"How does the aging first show in Kirk on the bridge",
+    {"What early sign shows that Kirk's mind is aging",
      "",
-     {"He forgets orders he has already given",
+     {"He forgets a report he has already signed",
       "He cannot read the viewscreen",
       "He falls asleep in his chair",
       "He calls Spock by the wrong name"},
-     "He asks for the same fuel report twice"},
+     "The yeoman has to remind him that he signed it some time ago"},
     // q 46
     {kTrueOrFalse,
      "Hengist, the administrator, is a native of Argelius II.",
@@ -536,7 +538,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"That a Federation fleet is near",
       "That the ship carries a plague",
       "That the Klingons are his allies",
-      "That the ship will blow itself up with corbomite"},
+      "That the ship carries a deadly corbomite device"},
      "He sends it in a code he knows the Romulans have broken"},
     // q 22
     {kTrueOrFalse,
@@ -575,7 +577,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
       "It is laced with a drug",
       "It is copper-based, not iron-based",
       "It is too thin"},
-     "The creature tries him in an air vent, then moves on"},
+     "Spock meets it face to face and is left unharmed"},
     // q 98
     {"Who is Chekov's drill thrall on Triskelion",
      "",
