@@ -100,6 +100,38 @@ TEST_P(EveryVolume, LowerCaseQOnTheFirstOrderingPageEndsBeforeTheQuestions) {
   EXPECT_EQ(CursorLines(game.con.Screen()), (std::array<int, 2>{7, 7}));
 }
 
+// A quit on the first question, then "q" on the ordering page that follows
+// the end screen: the program ends there, without the other-titles page.
+TEST_P(EveryVolume, LowerCaseQOnTheLastOrderingPageSkipsTheOtherTitles) {
+  VolumeGame game(Volume());
+  int endForms = 0;
+  game.host.SetPlayer([&]() -> std::vector<KeyEvent> {
+    const TextScreen& s = game.con.Screen();
+    switch (WhatIsShowing(s)) {
+      case Showing::AnswerWait:
+        return Press('q');
+      case Showing::QuitQuestion:
+        return Press('y');
+      default:
+        break;
+    }
+    const bool endForm =
+        RowBytes(s, 25, 33, 48) == " PRESS ANY KEY. " && RowBytes(s, 6, 2, 13) == "If you liked";
+    endForms += endForm;
+    return Press(endForm ? 'q' : ' ');
+  });
+  const VolumeGame::Ending end = game.Run();
+  ASSERT_TRUE(end.Exited);
+  EXPECT_EQ(end.Code, 0);
+  EXPECT_EQ(endForms, 1);
+  EXPECT_EQ(game.quiz.State().QuestionsAsked, 1);
+  // The ordering page stays, with the normal cursor.
+  const TextScreen& s = game.con.Screen();
+  EXPECT_EQ(RowBytes(s, 6, 2, 13), "If you liked");
+  EXPECT_EQ(RowBytes(s, 25, 33, 48), " PRESS ANY KEY. ");
+  EXPECT_EQ(CursorLines(s), (std::array<int, 2>{7, 7}));
+}
+
 INSTANTIATE_TEST_SUITE_P(AllTen, EveryVolume, ::testing::Range<std::size_t>(0, 10), VolumeName);
 
 }  // namespace

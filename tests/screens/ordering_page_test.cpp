@@ -238,6 +238,19 @@ TEST(OrderingPage, KeysBeforeThePromptAreDiscarded) {
   }
 }
 
+TEST(OrderingPage, EndFormDiscardsKeysWaitingAsItIsDrawn) {
+  ScreenRig rig(volume5::Profile);
+  rig.Host().Type("q");  // typed behind the end screen's key
+  rig.Host().TypeAt(5, "x");
+  ASSERT_EQ(rig.Run([](Quiz& q) {
+                 q.NewGame();
+                 q.ShowOrderingPage(false);
+               })
+                .How,
+            Outcome::Returned);
+  EXPECT_EQ(rig.State().LastKey, 'x');
+}
+
 TEST(OrderingPage, WithSoundOffItReturnsAsSoonAsTheKeyIsRead) {
   std::int64_t spent[2] = {};
   for (const bool sound : {false, true}) {

@@ -57,6 +57,28 @@ TEST(TitleBanner, KeyDuringBlockOneLeavesTheRestOfTheCycleUnwritten) {
   EXPECT_EQ(rig.Host().Tones().front().Hertz, 350);  // the click
 }
 
+TEST(TitleBanner, KeyDuringBlockTwoLeavesTheThirdBlockAndTheCreditUnwritten) {
+  for (const VolumeProfile* p : {&volume1::Profile, &volume2::Profile}) {
+    SCOPED_TRACE(p->VolumeNumber);
+    ScreenRig rig(*p);
+    rig.Host().SetPollCost(1000);  // each key test takes 1 ms
+    rig.Host().StopAfter(1);
+    // Not there at the test after block 1 (0 to 1 ms), there at the one after block 2.
+    rig.Host().TypeAt(2, "x");
+    ASSERT_EQ(ShowBanner(rig).How, Outcome::Stopped);
+    const TextScreen& s = rig.Screen();
+    const auto& history = rig.State().ColorHistory;  // block 2, block 1, border
+    EXPECT_EQ(s.Border(), history[2]);
+    for (int i = 0; i < 7; ++i) {
+      const auto row = static_cast<std::size_t>(i);
+      EXPECT_TRUE(LineAt(s, 1, 4 + i, BannerBlock1()[row], Attr(history[1], 0), 80, 0));
+      EXPECT_TRUE(LineAt(s, 1, 12 + i, BannerBlock2()[row], Attr(history[0], 0), 80, 0));
+    }
+    for (int y = 19; y <= 25; ++y) EXPECT_TRUE(BlanksOn(s, 1, 80, y, 0)) << y;
+    EXPECT_EQ(rig.State().LastKey, 'x');
+  }
+}
+
 TEST(TitleBanner, BlocksAreTheProductNameInTheirGeometry) {
   const std::vector<std::string> block1 = {
       "                ####  ######  ##  ##  ######  #####   ##### ",
@@ -213,6 +235,17 @@ TEST(TitleBanner, KeyDuringThePromptToneWaitsForTheEndOfTheCycle) {
   auto tones = rig.Host().Tones();
   tones.resize(3);
   EXPECT_EQ(tones, expected);
+}
+
+TEST(TitleBanner, PromptStaysThroughTheCyclesAfterIt) {
+  ScreenRig rig(volume2::Profile);
+  rig.Host().SetPollCost(0);
+  rig.Host().StopAfter(1);
+  rig.Host().TypeAt(CycleStartMs(112, 90, 1) + 45, "x");  // in cycle 112's pause
+  ASSERT_EQ(ShowBanner(rig).How, Outcome::Stopped);
+  EXPECT_EQ(PromptCycles(rig.Host().Tones(), 90), std::vector<int>{110});
+  EXPECT_TRUE(TextAt(rig.Screen(), 32, 25, "< Press any key. >", Attr(31, 0)));
+  EXPECT_TRUE(LineAt(rig.Screen(), 26, 2, kPublisher, Attr(14, 0), 80, 0));
 }
 
 TEST(TitleBanner, CycleCounterWrapsAsASixteenBitNumber) {
