@@ -58,6 +58,7 @@ echo \$\$ >"$work/shell"
 "$program"
 echo \$? >"$work/exit"
 stty -a >"$work/stty"
+printf 'PROMPT\$ '
 sleep 30
 RUN
 chmod +x "$work/run.sh"
@@ -81,6 +82,9 @@ expect_exit() {
   [[ "$code" == "$1" ]] || fail "exit code $code, wanted $1"
   grep -qE '(^| )icanon' "$work/stty" || fail "terminal left without icanon"
   grep -qE '(^| )echo( |$)' "$work/stty" || fail "terminal left without echo"
+  # What the shell writes next starts at the left edge, not after the text.
+  await 'PROMPT$' 5
+  screen | grep -qE '^PROMPT\$' || fail "shell prompt not at the start of a line"
 }
 
 # Start-up questions: keep colour and sound.

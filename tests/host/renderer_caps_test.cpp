@@ -49,6 +49,7 @@ TEST(CapsFromEnvironment, CursorStringsComeFromTheEntry) {
   EXPECT_FALSE(caps.Utf8);
   EXPECT_EQ(caps.HideCursor, "\x1b[?25l\x1b[?1c");
   EXPECT_EQ(caps.ShowCursor, "\x1b[?25h\x1b[?0c");
+  EXPECT_EQ(caps.EnableAcs, "\x1b)0");
   EXPECT_EQ(caps.EnterAcs, "\x0e");
 }
 

@@ -116,11 +116,26 @@ TEST(RendererColours, WithoutColoursBrightIsBoldAndLightBackgroundsReverse) {
   }
 }
 
-TEST(RendererGlyphs, WithoutUtf8FramesUseTheLineDrawingSet) {
+// The two ways terminals reach the line-drawing set: xterm designates it
+// straight into G0; screen, tmux and the VT100 shift to G1, which must first
+// be designated by the entry's enacs.
+struct LineDrawingForm {
+  const char* Name;
+  const char* Enable;
+  const char* Enter;
+  const char* Exit;
+};
+
+void PrintTo(const LineDrawingForm& form, std::ostream* os) { *os << form.Name; }
+
+class RendererGlyphs : public ::testing::TestWithParam<LineDrawingForm> {};
+
+TEST_P(RendererGlyphs, WithoutUtf8FramesUseTheLineDrawingSet) {
   TerminalCaps caps;
   caps.Utf8 = false;
-  caps.EnterAcs = "\x1b(0";
-  caps.ExitAcs = "\x1b(B";
+  caps.EnableAcs = GetParam().Enable;
+  caps.EnterAcs = GetParam().Enter;
+  caps.ExitAcs = GetParam().Exit;
   caps.AcsPairs = "``aaffggiijjkkllmmnnooppqqrrssttuuvvwwxxyyzz{{||}}~~";
   TextScreen screen;
   screen.GotoXY(1, 2);
@@ -137,6 +152,12 @@ TEST(RendererGlyphs, WithoutUtf8FramesUseTheLineDrawingSet) {
   t.vt.Feed("\x1b[5;1Hqx");
   EXPECT_EQ(t.vt.Row(5, 1, 2), "qx");
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, RendererGlyphs,
+                         ::testing::Values(LineDrawingForm{"Xterm", "", "\x1b(0", "\x1b(B"},
+                                           LineDrawingForm{"Shifted", "\x1b(B\x1b)0", "\x0e",
+                                                           "\x0f"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 struct CursorCase {
   TextMode Mode;
@@ -230,6 +251,49 @@ TEST(RendererEnd, LeavesThePageWithTheCursorShownAndAutowrapOn) {
   EXPECT_TRUE(t.vt.At(1, 24).Bg == VtermScreen::Colour{});
   EXPECT_EQ(t.vt.At(1, 25).Text, "$") << "autowrap is back on";
 }
+
+struct PromptCase {
+  const char* Name;
+  int Cols, Rows;
+  int X, Y;              // the program's cursor on the page
+  int PromptX, PromptY;  // where the shell's prompt starts
+  int Scrolled;          // lines the page moved up to make room
+};
+
+void PrintTo(const PromptCase& c, std::ostream* os) { *os << c.Name; }
+
+class RendererEndPrompt : public ::testing::TestWithParam<PromptCase> {};
+
+// The shell's prompt comes after the page, on a line of its own, never inside it.
+TEST_P(RendererEndPrompt, TheShellPromptStartsALineBelowTheLastText) {
+  const PromptCase& c = GetParam();
+  TextScreen screen;
+  for (int y = 1; y <= TextScreen::kHeight; ++y) {
+    screen.GotoXY(1, y);
+    screen.Write(y == TextScreen::kHeight ? "last" : "text");
+  }
+  screen.GotoXY(c.X, c.Y);
+  TerminalRenderer r{TerminalCaps{}};
+  VtermScreen vt{c.Cols, c.Rows};
+  vt.Feed(r.Begin());
+  vt.Feed(r.Update(screen, c.Cols, c.Rows, true));
+  vt.Feed(r.End(screen, c.Cols, c.Rows));
+  EXPECT_EQ(vt.CursorX(), c.PromptX);
+  EXPECT_EQ(vt.CursorY(), c.PromptY);
+  EXPECT_EQ(vt.Scrolled(), c.Scrolled);
+  const int left = (c.Cols - 80) / 2 + 1;
+  const int bottom = (c.Rows - 25) / 2 + 25 - c.Scrolled;
+  EXPECT_EQ(vt.Row(bottom, left, left + 3), "last") << "the page stays as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cursors, RendererEndPrompt,
+                         ::testing::Values(PromptCase{"AfterText", 80, 25, 13, 21, 1, 22, 0},
+                                           PromptCase{"AtALineStart", 80, 25, 1, 24, 1, 24, 0},
+                                           PromptCase{"OnTheBottomRow", 80, 25, 49, 25, 1, 25, 1},
+                                           PromptCase{"CentredPage", 100, 30, 13, 21, 1, 24, 0},
+                                           PromptCase{"CentredAtALineStart", 100, 30, 1, 24, 1, 26,
+                                                      0}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace quorble

@@ -50,6 +50,7 @@ TerminalCaps CapsFromEnvironment(const Terminfo& ti, const char* term, const cha
   }
   caps.BackColourErase = ti.Flag("bce");
   caps.CursorStyle = TakesCursorStyle(term != nullptr ? term : "") || !ti.String("Ss").empty();
+  caps.EnableAcs = WithoutPadding(ti.String("enacs"));
   caps.EnterAcs = WithoutPadding(ti.String("smacs"));
   caps.ExitAcs = WithoutPadding(ti.String("rmacs"));
   caps.AcsPairs = ti.String("acsc");

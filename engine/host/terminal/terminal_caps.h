@@ -20,8 +20,10 @@ struct TerminalCaps {
   bool BackColourErase = false;
   // The xterm cursor-style sequence (CSI n SP q) is understood.
   bool CursorStyle = false;
-  // The line-drawing set, for terminals without UTF-8: its switches
-  // (terminfo smacs, rmacs) and pairs (acsc). Empty: not available.
+  // The line-drawing set, for terminals without UTF-8: what makes it
+  // reachable (terminfo enacs; may be empty), its switches (smacs, rmacs)
+  // and pairs (acsc). Empty switches or pairs: not available.
+  std::string EnableAcs;
   std::string EnterAcs;
   std::string ExitAcs;
   std::string AcsPairs;

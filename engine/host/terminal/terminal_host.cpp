@@ -226,7 +226,8 @@ void TerminalHost::HandleSignals() {
 
 void TerminalHost::Suspend() {
   speaker_.Off();
-  if (screen_ != nullptr) Send(renderer_.End(*screen_, cols_, rows_));
+  // The shell says the job stopped on a line of its own.
+  if (screen_ != nullptr) Send(renderer_.End(*screen_, cols_, rows_, /*lineForPrompt=*/false));
   raw_.Restore();
   signals_.StopProcess();
   Resume();

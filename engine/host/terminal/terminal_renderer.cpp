@@ -112,6 +112,8 @@ TerminalRenderer::TerminalRenderer(const TerminalCaps& caps)
 std::string TerminalRenderer::Begin() {
   Invalidate();
   std::string out = "\x1b[?7l\x1b[m";
+  // Terminals that shift to the line-drawing set find it only once it is named.
+  if (acsUsable_) out += caps_.EnableAcs;
   penKnown_ = true;
   pen_ = Pen{};
   PlainCharset(out);
@@ -161,7 +163,8 @@ std::string TerminalRenderer::Update(const TextScreen& screen, int cols, int row
   return out;
 }
 
-std::string TerminalRenderer::End(const TextScreen& screen, int cols, int rows) {
+std::string TerminalRenderer::End(const TextScreen& screen, int cols, int rows,
+                                  bool lineForPrompt) {
   std::string out = Update(screen, cols, rows, true);
   SetAcs(out, false);
   out += "\x1b[m\x1b[?7h";
@@ -171,6 +174,9 @@ std::string TerminalRenderer::End(const TextScreen& screen, int cols, int rows) 
   }
   if (shows_ == Shows::Page) {
     MoveTo(out, left_ + screen.CursorX() - 1, top_ + screen.CursorY() - 1);
+    // The shell's prompt follows at the cursor: give it a line of its own
+    // below the last text, as the DOS prompt came after its line end.
+    if (lineForPrompt) out += screen.CursorX() == 1 ? "\r" : "\r\n";
   } else if (rows > 0) {
     MoveTo(out, 0, rows - 1);
   }

@@ -34,8 +34,10 @@ class TerminalRenderer {
   // A blinking blank looks the same in both phases and does not count.
   bool HasBlink(const TextScreen& screen) const;
   // Sent at exit: attributes reset, autowrap on, cursor shown in the terminal's
-  // normal shape, left where the program's cursor is (the last page stays visible).
-  std::string End(const TextScreen& screen, int cols, int rows);
+  // normal shape where the program's cursor is (the last page stays visible).
+  // With lineForPrompt, it goes on to the start of that line, or of the next
+  // one when text stands before it, for the shell's prompt.
+  std::string End(const TextScreen& screen, int cols, int rows, bool lineForPrompt = true);
 
   // What one terminal cell shows: a code page 437 code in PC colours.
   struct Look {
