@@ -66,8 +66,9 @@ struct Grey {
 
 TEST(RendererBlackAndWhite, ColoursShowAsGreys) {
   const Grey kGreys[] = {
-      {0x07, 7, 0, 0xAAAAAA}, {0x70, 0, 7, 0x000000},  {0x0F, 15, 0, 0xFFFFFF},
-      {0x09, 8, 0, 0x686868}, {0x1E, 15, 0, 0xECECEC}, {0x4A, 7, 8, 0xB9B9B9},
+      {0x07, 7, 0, 0xAAAAAA},  {0x70, 0, 7, 0x000000},  {0x0F, 15, 0, 0xFFFFFF},
+      {0x09, 15, 0, 0xFFFFFF}, {0x1E, 15, 0, 0xFFFFFF}, {0x4A, 15, 8, 0xFFFFFF},
+      {0x01, 7, 0, 0xAAAAAA},  {0x08, 8, 0, 0x555555},
   };
   TextScreen screen(TextMode::BW80);
   for (int i = 0; i < static_cast<int>(std::size(kGreys)); ++i) {

@@ -39,4 +39,14 @@ constexpr int NearestGrey(int colour) {
   return 15;
 }
 
+// The grey a text colour shows as in the black-and-white mode. A monochrome
+// monitor shows the intensity bit as brightness, so a bright colour is
+// always bright: dim ones such as light blue stay readable on black.
+constexpr int TextGrey(int colour) {
+  colour &= 15;
+  if (colour == 0) return 0;
+  if (colour == 8) return 8;
+  return colour < 8 ? 7 : 15;
+}
+
 }  // namespace quorble

@@ -195,7 +195,7 @@ TerminalRenderer::Pen TerminalRenderer::PenOf(const Look& look) const {
         const auto l = static_cast<std::uint8_t>(Luma(c));
         return Rgb{l, l, l};
       };
-      pen.Fg = Rgb24(grey(fg));
+      pen.Fg = Rgb24(kCgaPalette[static_cast<std::size_t>(TextGrey(fg))]);
       pen.Bg = Rgb24(grey(bg));
     } else {
       pen.Fg = Rgb24(kCgaPalette[static_cast<std::size_t>(fg)]);
@@ -204,7 +204,7 @@ TerminalRenderer::Pen TerminalRenderer::PenOf(const Look& look) const {
     return pen;
   }
   if (look.Grey) {
-    fg = NearestGrey(fg);
+    fg = TextGrey(fg);
     bg = NearestGrey(bg);
   }
   switch (caps_.Colours) {

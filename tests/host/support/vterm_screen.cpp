@@ -136,21 +136,24 @@ constexpr std::array<std::uint32_t, 16> kCgaRgb = {
 constexpr std::array<std::uint32_t, 16> kLuma = {0,  19,  100, 119, 51,  70,  101, 170,
                                                  85, 104, 185, 204, 136, 155, 236, 255};
 constexpr std::array<int, 16> kGrey = {0, 0, 8, 8, 8, 8, 8, 7, 8, 8, 7, 7, 7, 7, 15, 15};
+// Text colours there: black, dark grey, and the dim and bright ones.
+constexpr std::array<int, 16> kTextGrey = {0, 7, 7, 7, 7, 7, 7, 7, 8, 15, 15, 15, 15, 15, 15, 15};
 
 }  // namespace
 
-VtermScreen::Colour ExpectedColour(int colour, ColourDepth depth, TextMode mode) {
+VtermScreen::Colour ExpectedColour(int colour, ColourDepth depth, TextMode mode, bool text) {
   const bool bw = mode == TextMode::BW80;
   const auto c = static_cast<std::size_t>(colour & 15);
+  const auto& grey = text ? kTextGrey : kGrey;
   switch (depth) {
     case ColourDepth::TrueColour:
+      if (bw && text) return VtermScreen::Rgb(kCgaRgb[static_cast<std::size_t>(kTextGrey[c])]);
       return VtermScreen::Rgb(bw ? kLuma[c] * 0x010101 : kCgaRgb[c]);
     case ColourDepth::Sixteen:
-      return VtermScreen::Indexed(
-          kAnsiIndex[static_cast<std::size_t>(bw ? kGrey[c] : colour & 15)]);
+      return VtermScreen::Indexed(kAnsiIndex[static_cast<std::size_t>(bw ? grey[c] : colour & 15)]);
     case ColourDepth::Eight:
       return VtermScreen::Indexed(
-          kAnsiIndex[static_cast<std::size_t>((bw ? kGrey[c] : colour) & 7)]);
+          kAnsiIndex[static_cast<std::size_t>((bw ? grey[c] : colour) & 7)]);
     default:
       return {};
   }
@@ -163,7 +166,7 @@ VtermScreen::Colour ExpectedColour(int colour, ColourDepth depth, TextMode mode)
       const Cell& cell = screen.At(x, y);
       const VtermScreen::CellView seen = vt.At(left + x, top + y);
       const std::string glyph(Cp437ToUtf8(cell.Char));
-      const VtermScreen::Colour fg = ExpectedColour(cell.Attr & 15, depth, screen.Mode());
+      const VtermScreen::Colour fg = ExpectedColour(cell.Attr & 15, depth, screen.Mode(), true);
       const VtermScreen::Colour bg = ExpectedColour((cell.Attr >> 4) & 7, depth, screen.Mode());
       if (seen.Text != glyph || !(seen.Fg == fg) || !(seen.Bg == bg)) {
         return ::testing::AssertionFailure()
@@ -174,8 +177,9 @@ VtermScreen::Colour ExpectedColour(int colour, ColourDepth depth, TextMode mode)
                << " bg " << bg.Index << "/" << bg.Rgb;
       }
       const int fgColour = cell.Attr & 15;
-      const int shade =
-          screen.Mode() == TextMode::BW80 ? kGrey[static_cast<std::size_t>(fgColour)] : fgColour;
+      const int shade = screen.Mode() == TextMode::BW80
+                            ? kTextGrey[static_cast<std::size_t>(fgColour)]
+                            : fgColour;
       const bool bold = (shade & 8) != 0;
       if (depth == ColourDepth::Eight && seen.Bold != bold) {
         return ::testing::AssertionFailure() << "cell (" << x << "," << y << ") bold is wrong";

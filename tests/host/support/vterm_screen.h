@@ -65,7 +65,9 @@ class VtermScreen {
 
 // The PC colour as the player should see it in `depth`: the ANSI index or
 // the CGA's RGB value, as greys in the black-and-white mode.
-VtermScreen::Colour ExpectedColour(int colour, ColourDepth depth, TextMode mode);
+// `text`: the colour is a text colour, which the black-and-white mode shows
+// by its intensity rather than its brightness.
+VtermScreen::Colour ExpectedColour(int colour, ColourDepth depth, TextMode mode, bool text = false);
 
 // Every cell of the 80x25 page, placed at (left + 1, top + 1), shows the model's
 // glyph in its colours (with colours; its text in a blink's "on" phase).
