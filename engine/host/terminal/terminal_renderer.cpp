@@ -219,7 +219,9 @@ TerminalRenderer::Pen TerminalRenderer::PenOf(const Look& look) const {
       break;
     default:  // no colours: bright text bold, a light background reversed
       pen.Bold = (fg & 8) != 0;
-      pen.Reverse = Luma(bg) > Luma(fg);
+      // By the background alone, so a bar of one background stays one bar
+      // whatever colours its text has.
+      pen.Reverse = Luma(bg) >= 128;
       break;
   }
   return pen;
