@@ -15,8 +15,7 @@ namespace quorble {
 // rules. It owns the models and reaches the outside only through its Host.
 class Console {
  public:
-  explicit Console(Host& host, TextMode startMode = TextMode::CO80,
-                   std::uint8_t foundAttr = 0x07);
+  explicit Console(Host& host, TextMode startMode = TextMode::CO80, std::uint8_t foundAttr = 0x07);
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
 

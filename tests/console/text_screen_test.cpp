@@ -130,7 +130,7 @@ TEST(TextScreenTest, ClearsAndInsertLine) {
   EXPECT_EQ(s.WhereX(), 3);
   EXPECT_EQ(RowBytes(s, 9, 2, 40), std::string(39, ' '));
   EXPECT_EQ(RowBytes(s, 10, 2, 3), std::string(2, 'A' + 9));
-  EXPECT_EQ(RowBytes(s, 12, 2, 3), std::string(2, 'A' + 11));  // old row 12 lost
+  EXPECT_EQ(RowBytes(s, 12, 2, 3), std::string(2, 'A' + 11));    // old row 12 lost
   EXPECT_EQ(RowBytes(s, 10, 41, 42), std::string(2, 'A' + 10));  // outside the window stays
   EXPECT_EQ(RowBytes(s, 13, 2, 3), std::string(2, 'A' + 13));
 

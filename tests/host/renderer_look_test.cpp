@@ -95,14 +95,9 @@ TEST(RendererColours, WithoutColoursBrightIsBoldAndLightBackgroundsReverse) {
     int Attr;
     bool Bold, Reverse;
   };
-  const Case kCases[] = {{0x07, false, false},
-                         {0x0F, true, false},
-                         {0x70, false, true},
-                         {0x1F, true, false},
-                         {0x4E, true, false},
-                         {0x7F, true, true},
-                         {0x74, false, true},
-                         {0x2F, true, false}};
+  const Case kCases[] = {{0x07, false, false}, {0x0F, true, false}, {0x70, false, true},
+                         {0x1F, true, false},  {0x4E, true, false}, {0x7F, true, true},
+                         {0x74, false, true},  {0x2F, true, false}};
   TextScreen screen;
   for (int i = 0; i < static_cast<int>(std::size(kCases)); ++i) {
     screen.SetCell(1 + i, 1, Cell{'M', static_cast<std::uint8_t>(kCases[i].Attr)});

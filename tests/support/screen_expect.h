@@ -34,9 +34,8 @@ inline ::testing::AssertionResult TextAt(const TextScreen& s, int x, int y, std:
                                          std::uint8_t attr) {
   const std::string found = RowBytes(s, y, x, x + static_cast<int>(text.size()) - 1);
   if (found != text) {
-    return ::testing::AssertionFailure()
-           << "row " << y << " from column " << x << " reads \"" << found << "\", wanted \""
-           << text << "\"";
+    return ::testing::AssertionFailure() << "row " << y << " from column " << x << " reads \""
+                                         << found << "\", wanted \"" << text << "\"";
   }
   return AttrsAre(s, x, x + static_cast<int>(text.size()) - 1, y, attr);
 }

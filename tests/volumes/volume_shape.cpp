@@ -26,7 +26,9 @@ std::string_view Stored(std::string_view raw, FieldKind k) {
   return raw.substr(0, std::min(raw.size(), MaxFor(k)));
 }
 
-bool Contains(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
+bool Contains(const std::vector<int>& v, int x) {
+  return std::find(v.begin(), v.end(), x) != v.end();
+}
 
 bool Contains(const std::vector<FieldRef>& v, FieldRef x) {
   return std::find(v.begin(), v.end(), x) != v.end();
@@ -35,7 +37,9 @@ bool Contains(const std::vector<FieldRef>& v, FieldRef x) {
 class Report {
  public:
   explicit Report(int volume) : volume_(volume) {}
-  void Add(const std::string& what) { lines_.push_back("volume " + std::to_string(volume_) + ": " + what); }
+  void Add(const std::string& what) {
+    lines_.push_back("volume " + std::to_string(volume_) + ": " + what);
+  }
   void Count(const std::string& what, int found, int wanted) {
     if (found != wanted) {
       Add(what + ": found " + std::to_string(found) + ", wanted " + std::to_string(wanted));
@@ -51,7 +55,7 @@ class Report {
 }  // namespace
 
 std::string FieldName(FieldRef f) {
-  static const char* const kNames[] = {"line 1", "line 2", "answer 1", "answer 2",
+  static const char* const kNames[] = {"line 1",   "line 2",   "answer 1", "answer 2",
                                        "answer 3", "answer 4", "fact"};
   return "q " + std::to_string(f.Question) + " " + kNames[static_cast<int>(f.Kind)];
 }
@@ -59,13 +63,20 @@ std::string FieldName(FieldRef f) {
 std::string_view RawField(const BankTable& table, int q, FieldKind kind) {
   const BankEntry& e = table.Entries[EntryForQuestion(table.Order, q) - 1];
   switch (kind) {
-    case FieldKind::Line1: return e.Line1;
-    case FieldKind::Line2: return e.Line2;
-    case FieldKind::Answer1: return e.Answers[0];
-    case FieldKind::Answer2: return e.Answers[1];
-    case FieldKind::Answer3: return e.Answers[2];
-    case FieldKind::Answer4: return e.Answers[3];
-    case FieldKind::Fact: return e.Fact;
+    case FieldKind::Line1:
+      return e.Line1;
+    case FieldKind::Line2:
+      return e.Line2;
+    case FieldKind::Answer1:
+      return e.Answers[0];
+    case FieldKind::Answer2:
+      return e.Answers[1];
+    case FieldKind::Answer3:
+      return e.Answers[2];
+    case FieldKind::Answer4:
+      return e.Answers[3];
+    case FieldKind::Fact:
+      return e.Fact;
   }
   return {};
 }
@@ -116,7 +127,8 @@ std::vector<std::string> ShapeViolations(const BankTable& table, const VolumeSha
       if (k != FieldKind::Line1 && k != FieldKind::Line2 && s.find('_') != std::string_view::npos) {
         r.Add(FieldName(ref) + " holds \"_\" (only prompts may)");
       }
-      if (IsAnswer(k) && !s.empty() && s.back() == '*' && !Contains(shape.AnswersEndingInStar, ref)) {
+      if (IsAnswer(k) && !s.empty() && s.back() == '*' &&
+          !Contains(shape.AnswersEndingInStar, ref)) {
         r.Add(FieldName(ref) + " ends in \"*\"");
       }
     }
@@ -130,7 +142,8 @@ std::vector<std::string> ShapeViolations(const BankTable& table, const VolumeSha
 
     const std::string_view last = l2.empty() ? l1 : l2;
     const std::string_view other_line = l2.empty() ? std::string_view{} : l1;
-    if (!other_line.empty() && other_line.back() == '*') r.Add(qn + " line 1 of a two-line prompt ends in \"*\"");
+    if (!other_line.empty() && other_line.back() == '*')
+      r.Add(qn + " line 1 of a two-line prompt ends in \"*\"");
     for (std::string_view line : {l1, l2}) {
       const std::size_t pos = line.find('*');
       if (pos != std::string_view::npos && pos + 1 != line.size()) {
@@ -159,7 +172,8 @@ std::vector<std::string> ShapeViolations(const BankTable& table, const VolumeSha
     } else if (a3.empty() || a4.empty()) {
       r.Add(qn + " must have four answers");
     }
-    if (!twoAnswer && (a1 == "True" || a1 == "Yes")) r.Add(qn + " looks like a two-answer question");
+    if (!twoAnswer && (a1 == "True" || a1 == "Yes"))
+      r.Add(qn + " looks like a two-answer question");
 
     const bool noFact = Contains(shape.WithoutFact, q);
     if (noFact != fact.empty()) r.Add(qn + (noFact ? " must have no fact" : " has no fact"));
@@ -178,7 +192,9 @@ std::vector<std::string> ShapeViolations(const BankTable& table, const VolumeSha
   r.Count("facts ending in \"!\"", factBang, shape.FactsEndingInExclamation);
   r.Count("texts ending in a blank", trailingBlank, shape.TextsEndingInBlank);
   for (const auto& [text, copies] : storage) {
-    if (copies.size() > 1) r.Add("\"" + std::string(text) + "\" is held " + std::to_string(copies.size()) + " times; share one copy");
+    if (copies.size() > 1)
+      r.Add("\"" + std::string(text) + "\" is held " + std::to_string(copies.size()) +
+            " times; share one copy");
   }
   return r.Take();
 }

@@ -1,9 +1,10 @@
+#include "tests/volumes/volume_shape.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
-#include "tests/volumes/volume_shape.h"
 #include "volumes/all_volumes.h"
 
 namespace quorble::testing {
@@ -30,7 +31,8 @@ TEST(VolumeShapeTest, NoPromptRepeatsAcrossVolumes) {
       if (prompt.empty()) continue;
       prompt += ' ';
       prompt += RawField(*v.Bank, q, FieldKind::Line2);
-      const std::string where = "volume " + std::to_string(v.Profile->VolumeNumber) + " q " + std::to_string(q);
+      const std::string where =
+          "volume " + std::to_string(v.Profile->VolumeNumber) + " q " + std::to_string(q);
       auto [it, fresh] = seen.emplace(prompt, where);
       EXPECT_TRUE(fresh) << "\"" << prompt << "\" in " << where << " and " << it->second;
     }

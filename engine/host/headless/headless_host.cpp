@@ -15,9 +15,9 @@ void HeadlessHost::TypeAt(std::int64_t ms, std::string_view codes) {
 void HeadlessHost::KeyAt(std::int64_t ms, KeyEvent key) {
   const std::int64_t at = std::max(ms * 1000, nowMicros_);
   // Keys at the same moment keep the order in which they were given.
-  const auto pos = std::upper_bound(script_.begin() + static_cast<std::ptrdiff_t>(next_),
-                                    script_.end(), at,
-                                    [](std::int64_t t, const Scheduled& s) { return t < s.AtMicros; });
+  const auto pos =
+      std::upper_bound(script_.begin() + static_cast<std::ptrdiff_t>(next_), script_.end(), at,
+                       [](std::int64_t t, const Scheduled& s) { return t < s.AtMicros; });
   script_.insert(pos, Scheduled{at, key});
 }
 

@@ -1,8 +1,7 @@
 #include "engine/host/terminal/terminfo.h"
 
-#include <unistd.h>
-
 #include <term.h>
+#include <unistd.h>
 
 // term.h defines macros for every capability name; none may leak further.
 #undef lines
