@@ -10,7 +10,6 @@ constexpr std::string_view kAndrea = "Andrea";
 constexpr std::string_view kBones = "Bones";
 constexpr std::string_view kCaptainKirk = "Captain Kirk";
 constexpr std::string_view kCrewmanDarnell = "Crewman Darnell";
-constexpr std::string_view kCrewmanGreen = "Crewman Green";
 constexpr std::string_view kDeflectorShields = "Deflector shields";
 constexpr std::string_view kDeltaVega = "Delta Vega";
 constexpr std::string_view kDoc = "Doc";
@@ -44,7 +43,6 @@ constexpr std::string_view kTheBrig = "The brig";
 constexpr std::string_view kTheColumbia = "The Columbia";
 constexpr std::string_view kTheHangarDeck = "The hangar deck";
 constexpr std::string_view kTheRecreationRoom = "The recreation room";
-constexpr std::string_view kTheScienceStation = "The science station";
 constexpr std::string_view kTheTractorBeam = "The tractor beam";
 constexpr std::string_view kTheTransporter = "The transporter";
 constexpr std::string_view kTheTurbolift = "The turbolift";
@@ -188,7 +186,7 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
     // q 26
     {"Which crewman does the creature kill and then",
      "impersonate to get aboard the Enterprise",
-     {kCrewmanDarnell, kCrewmanGreen, kTechnicianFisher, kLeeKelso},
+     {kCrewmanDarnell, "Crewman Green", kTechnicianFisher, kLeeKelso},
      "In his shape it beams up with the landing party"},
     // q 27
     {"As his powers grow, Gary Mitchell's eyes glow _",
@@ -206,10 +204,10 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
      {"Turns her to stone", "Takes away her voice", "Makes her vanish", "Ages her"},
      "Spock had been accompanying her on a Vulcan instrument"},
     // q 30
-    {"What splits Kirk into two men",
-     "in \"The Enemy Within\"",
-     {"An alien machine", "A transporter fault", "A Thasian's powers", "An ion storm"},
-     "Magnetic ore dust on a crewman's uniform was what made the transporter fail."},
+    {"Which officer is left stranded with the landing party",
+     "on the freezing planet in \"The Enemy Within\"",
+     {kMrScott, kLieutenantSulu, kDrMcCoy, kLieutenantUhura},
+     "Sulu's party waits there in bitter cold till the transporter is safe to use."},
     // q 31
     {"On which planet do lonely miners bargain for Mudd's women",
      "",
@@ -288,7 +286,7 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
     // q 46
     {"Where on the bridge does Spock usually work",
      "",
-     {"The helm", kTheScienceStation, "The engineering station", "The navigation console"},
+     {"The helm", "The science station", "The engineering station", "The navigation console"},
      "He peers into its hooded viewer"},
     // q 47
     {kTrueOrFalse,
@@ -306,20 +304,20 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
      {"Peter", "George", "Robert", "Thomas"},
      "His full name is George Samuel Kirk"},
     // q 50
-    {"Which word do Miri's companions use",
-     "for themselves",
-     {"Grups", "Onlies", "", ""},
-     "To them, 'grups' are the grown-ups"},
+    {"What does the infection in \"The Naked Time\"",
+     "strip away",
+     {"Memory", "Inhibitions", "", ""},
+     "Its victims behave as if they were drunk"},
     // q 51
-    {"Which crewman is the creature's first victim in \"The Man Trap\"",
+    {"How does Gary Mitchell kill Lee Kelso at the station",
      "",
-     {kCrewmanGreen, "Joe Tormolen", kCrewmanDarnell, kLeeKelso},
-     "McCoy finds his body drained of salt"},
+     {"With a rockslide", "With a phaser blast", "Strangles him with a cable", "With a fall from a cliff"},
+     "Kelso had been at work on the ship's damaged engines"},
     // q 52
-    {"What does Charlie turn a crewwoman into",
+    {"What happens to the crewman who laughs at Charlie in the gym",
      "",
-     {"A cat", "A parrot", "An iguana", "A toad"},
-     "The Thasians restore her before they leave"},
+     {"He turns to stone", "He loses his voice", "He vanishes", "He grows old"},
+     "Kirk had been coaching Charlie in the gym"},
     // q 53
     {"Sulu runs wild through the corridors waving a _",
      "",
@@ -481,35 +479,35 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
      {"T.", "S.", "M.", "R."},
      "Elsewhere Kirk's middle initial is given as T"},
     // q 85
-    {"Which psychiatrist is changed by the barrier",
-     "along with Gary Mitchell",
-     {"Dr. Helen Noel", kYeomanJaniceRand, kNurseChristineChapel, kDrElizabethDehner},
-     "In the end she turns her powers against Mitchell"},
+    {"Which officer urges Kirk to kill Gary Mitchell",
+     "while he still can",
+     {kLieutenantSulu, kLeeKelso, kDrElizabethDehner, kMrSpock},
+     "Kirk refuses at first, for Mitchell is his old friend"},
     // q 86
     {"Which alert calls the crew to battle stations",
      "",
      {"Blue alert", "Green alert", "White alert", "Red alert"},
      "A yellow alert is a lesser state of readiness"},
     // q 87
-    {"What does Kirk give Eve in place of",
-     "the Venus drug",
-     {"A stronger Venus pill", "A sleeping pill", "A truth serum", "A harmless dummy pill"},
-     "She stays just as lovely: it was all belief"},
+    {"How does Kirk try to shake Spock out of",
+     "the infection's grip",
+     {"He stuns him", "He sedates him", "He orders him to sickbay", "He slaps him again and again"},
+     "Spock hits back, sending Kirk across the table"},
     // q 88
-    {"After Korby's death, what does",
-     "Nurse Chapel decide to do",
-     {"Return to Earth", "Stay on Exo III", "Take up research again", "Stay aboard the Enterprise"},
-     "Kirk tells Spock that Dr. Korby was never here"},
+    {"Which security guard does Ruk push",
+     "into a deep chasm",
+     {kTechnicianFisher, kLeeKelso, kKevinRiley, "Matthews"},
+     "The landing party had come to look for Korby's lost expedition"},
     // q 89
     {"What became of the Valiant, according",
      "to its recovered tapes",
      {"It was lost in the barrier", "Its crew abandoned it", "Raiders captured it", "Its captain destroyed it"},
      "One of its crew had gained strange powers at the barrier"},
     // q 90
-    {"What does Jahn's gang steal from the landing party",
+    {"What does Kevin Riley promise the whole crew over the intercom",
      "",
-     {"Their phasers", "Their tricorders", "Their boots", "Their communicators"},
-     "Without them McCoy can't reach the ship's computer"},
+     {"Double pay", "Shore leave", "A week off duty", "Ice cream for everyone"},
+     "He gives the order as the ship's self-styled captain"},
     // q 91
     {"Where does the crew gather to relax and",
      "hear Uhura sing",
@@ -551,10 +549,10 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
      {kCaptainKirk, kDrMcCoy, kMrScott, kMrSpock},
      "The other men on the bridge are dazzled"},
     // q 99
-    {"What shows the bridge crew the view",
-     "ahead of the ship",
-     {"A periscope", "Portholes", kTheScienceStation, "The main viewscreen"},
-     "It can also show those who call the ship"},
+    {"What does Charlie use to amaze Janice Rand",
+     "with his tricks",
+     {"A chess set", "A pocket watch", "A bag of coins", "A deck of cards"},
+     "Rand is charmed by his tricks at first"},
     // q 100
     {"How do officers usually question",
      "the ship's computer",

@@ -8,23 +8,18 @@ namespace {
 constexpr std::string_view kTrueOrFalse = "True or False:";
 constexpr std::string_view kTrue = "True";
 constexpr std::string_view kFalse = "False";
-constexpr std::string_view kCamusII = "Camus II";
-constexpr std::string_view kHolberg917G = "Holberg 917G";
 constexpr std::string_view kSarpeidon = "Sarpeidon";
 constexpr std::string_view kExcalbia = "Excalbia";
 constexpr std::string_view kDroxine = "Droxine";
 constexpr std::string_view kZarabeth = "Zarabeth";
 constexpr std::string_view kJaniceLester = "Janice Lester";
-constexpr std::string_view kLtMiraRomaine = "Lt. Mira Romaine";
 constexpr std::string_view kDrSevrin = "Dr. Sevrin";
 constexpr std::string_view kAdam = "Adam";
 constexpr std::string_view kTongoRad = "Tongo Rad";
 constexpr std::string_view kArdana = "Ardana";
 constexpr std::string_view kMrAtoz = "Mr. Atoz";
 constexpr std::string_view kMrBrack = "Mr. Brack";
-constexpr std::string_view kElbaII = "Elba II";
 constexpr std::string_view kGideon = "Gideon";
-constexpr std::string_view kRayna = "Rayna";
 constexpr std::string_view kMcCoy = "McCoy";
 constexpr std::string_view kKirk = "Kirk";
 constexpr std::string_view kSpock = "Spock";
@@ -35,9 +30,6 @@ constexpr std::string_view kCommander = "Commander";
 constexpr std::string_view kEnsign = "Ensign";
 constexpr std::string_view kAtoz = "Atoz";
 constexpr std::string_view kPlasus = "Plasus";
-constexpr std::string_view kVanna = "Vanna";
-constexpr std::string_view kSulu = "Sulu";
-constexpr std::string_view kChekov = "Chekov";
 constexpr std::string_view kHerbert = "Herbert";
 
 }  // namespace
@@ -48,14 +40,14 @@ constexpr std::string_view kHerbert = "Herbert";
 const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
     // q 1
     {kTrueOrFalse,
-     "In \"The Savage Curtain\", Kirk and Spock fight on the same side.",
+     "In \"Requiem for Methuselah\", Flint's robot attacks the landing party.",
      {kTrue, kFalse, "", ""},
-     "Yarnek set four evil figures against their side"},
+     "It could hover in the air as it moved"},
     // q 26
-    {"In \"Requiem for Methuselah\", Flint lives on the planet _",
+    {"In \"All Our Yesterdays\", McCoy nearly died of the _ in the ice age",
      "",
-     {kCamusII, kHolberg917G, kSarpeidon, kExcalbia},
-     "He lived there alone with Rayna and his robot"},
+     {"hunger", "cold", "a fall", "a wild beast"},
+     "A woman living alone took them into her shelter"},
     // q 51
     {"In \"Requiem for Methuselah\", what did Flint do",
      "to the Enterprise",
@@ -69,7 +61,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
     // q 2
     {"In \"The Lights of Zetar\", which officer does",
      "Scotty fall in love with",
-     {kLtMiraRomaine, "Lt. Marla McGivers", "Yeoman Rand", "Nurse Chapel"},
+     {"Lt. Mira Romaine", "Lt. Marla McGivers", "Yeoman Rand", "Nurse Chapel"},
      "Scotty watched over Mira through the whole crisis"},
     // q 27
     {"In \"The Savage Curtain\", which Klingon legend",
@@ -113,7 +105,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      "Sevrin and his followers were searching for the planet Eden"},
     // q 29
     {kTrueOrFalse,
-     "In \"The Cloud Minders\", the Troglytes live in Stratos.",
+     "In \"The Cloud Minders\", the Troglytes live in comfort.",
      {kTrue, kFalse, "", ""},
      "The Troglytes toil in the mines below"},
     // q 54
@@ -127,10 +119,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"He slept for centuries", "He never left his home", "He wore Vulcan disguises", "He changed his name and moved on"},
      "He claimed to have been many of the great men of Earth's past"},
     // q 5
-    {"Name the city in the clouds in \"The Cloud Minders\"*",
+    {"In \"Requiem for Methuselah\", name the impurity found in the ryetalyn*",
      "",
-     {"Stratos", kArdana, "Skyhold", "Cirrus"},
-     "Its people spent their days in art and learning"},
+     {"Irillium", "Celebium", "Dikironium", "Topaline"},
+     "Even a trace of it made the drug useless"},
     // q 30
     {"In \"Turnabout Intruder\", which doctor helped",
      kJaniceLester,
@@ -162,10 +154,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {kMrAtoz, kMrBrack, "Mr. Leslie", "Mr. Petri"},
      "Leslie turned up in many episodes at many different posts"},
     // q 81
-    {"In \"Turnabout Intruder\", what was Lester leading",
-     "on Camus II",
-     {"A Klingon raid", "A prison colony", "A Starfleet garrison", "A scientific expedition"},
-     "The Enterprise came in answer to the expedition's call"},
+    {"In \"Turnabout Intruder\", what was Lester",
+     "said to be suffering from",
+     {"Exhaustion", "A fever", "Space madness", "Celebium radiation"},
+     "Her illness was part of her trap"},
     // q 7
     {kTrueOrFalse,
      "In \"All Our Yesterdays\", Spock and McCoy land in an ice age.",
@@ -187,10 +179,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"Flooded it with water", "Set off a Troglyte bomb", "Beamed her up to the ship", "Sealed them both in with a phaser"},
      "Breathing the gas, both grew quarrelsome"},
     // q 8
-    {"In \"Turnabout Intruder\", who takes over",
-     "Kirk's body",
-     {"Dr. Janice Lester", "Yeoman Janice Rand", kLtMiraRomaine, "Dr. Helen Noel"},
-     "She had the body swap done with an ancient alien device"},
+    {"In \"Turnabout Intruder\", what made the",
+     "body swap possible",
+     {"An ancient alien device", "A transporter fault", "A Vulcan mind meld", "A drug from the planet"},
+     "Lester had found it among the planet's ruins"},
     // q 33
     {"In \"The Way to Eden\", what disease did",
      "Dr. Sevrin carry",
@@ -199,7 +191,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
     // q 58
     {"Zienite was urgently needed on the planet _",
      "",
-     {kArdana, kElbaII, "Merak II", kGideon},
+     {kArdana, "Elba II", "Merak II", kGideon},
      "A botanical plague threatened all plant life there"},
     // q 83
     {"In \"The Way to Eden\", which instrument did",
@@ -207,10 +199,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"A piano", "A drum", "A flute", "A Vulcan lyre"},
      "He joined Adam in playing music aboard"},
     // q 9
-    {"Name Flint's young ward in \"Requiem for Methuselah\"*",
+    {"In \"Requiem for Methuselah\", give Flint's age, near enough*",
      "",
-     {kRayna, kDroxine, kZarabeth, "Andrea"},
-     "Her full name was Rayna Kapec"},
+     {"About 6,000 years", "About 600 years", "About 60,000 years", "About 1,000 years"},
+     "His body healed itself of every wound"},
     // q 34
     {"In \"The Lights of Zetar\", what were the lights",
      "",
@@ -274,12 +266,12 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
     // q 37
     {"Name Plasus's daughter in \"The Cloud Minders\"*",
      "",
-     {kVanna, kDroxine, "Deela", "Odona"},
+     {"Vanna", kDroxine, "Deela", "Odona"},
      "Spock found her charming, and she him"},
     // q 62
     {"In \"The Way to Eden\", which officer had known",
      "Irini Galliulin before",
-     {kSulu, "Scotty", kChekov, "Kyle"},
+     {"Sulu", "Scotty", "Chekov", "Kyle"},
      "They had met at Starfleet Academy"},
     // q 87
     {"In \"Turnabout Intruder\", how did the body swap",
@@ -287,10 +279,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"Spock ran the machine again", "McCoy gave them a drug", "Kirk melded minds with her", "It reversed itself at last"},
      "Lester's mind could no longer keep its hold on Kirk's body"},
     // q 13
-    {"In \"The Cloud Minders\", the Troglytes mine a mineral called _",
+    {"In \"Requiem for Methuselah\", Flint said he was born in ancient _",
      "",
-     {"zienite", "kironide", "dilithium", "ryetalyn"},
-     "The Enterprise came to Ardana to collect a zienite shipment"},
+     {"Mesopotamia", "Egypt", "Greece", "India"},
+     "He had lived under many names since"},
     // q 38
     {"In \"Turnabout Intruder\", where had Kirk and",
      "Janice Lester once known each other",
@@ -340,7 +332,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
     {"In \"All Our Yesterdays\", how far back in time",
      "was the ice age",
      {"About 50 years", "About 500 years", "About 5,000 years", "About 5 million years"},
-     "Unlike Zarabeth, they had not been prepared by the atavachron"},
+     "Spock and McCoy had not been made ready for that age"},
     // q 90
     {"Where do Starfleet ships usually go for major repairs",
      "",
@@ -362,10 +354,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"A drug in their water", "Force fields", "Filter masks", "Life in Stratos"},
      "The masks came from the Enterprise"},
     // q 91
-    {"In \"Turnabout Intruder\", what did the crew notice",
-     "about their captain's behaviour",
-     {"He stopped sleeping", "He spoke only Vulcan", "He forgot their names", "He grew shrill and short-tempered"},
-     "His officers would not carry out his death sentence"},
+    {"In \"Turnabout Intruder\", which officers stood",
+     "by Spock at the hearing",
+     {"Sulu and Chekov", "Uhura and Chapel", "Kyle and Leslie", "McCoy and Scotty"},
+     "They trusted Spock's word over the captain's"},
     // q 17
     {"In \"The Savage Curtain\", which great Vulcan fought",
      "on Kirk's side",
@@ -409,13 +401,13 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
     // q 19
     {"On which planet did Lester trap Kirk in \"Turnabout Intruder\"",
      "",
-     {kCamusII, kArdana, kSarpeidon, kHolberg917G},
+     {"Camus II", kArdana, kSarpeidon, "Holberg 917G"},
      "Lester's expedition had been studying ancient ruins there"},
     // q 44
     {"In \"The Lights of Zetar\", why was Mira Romaine aboard",
      "",
      {"To study the lights", "To oversee equipment for Memory Alpha", "To take command of Memory Alpha", "To inspect the warp engines"},
-     "Memory Alpha was the Federation's central library"},
+     "It was her first deep-space assignment"},
     // q 69
     {"In \"The Way to Eden\", what did the hippies call",
      "people set in their ways",
@@ -429,7 +421,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
     // q 20
     {"Name the woman Spock loves in \"All Our Yesterdays\"*",
      "",
-     {kZarabeth, kDroxine, kRayna, "Leila"},
+     {kZarabeth, kDroxine, "Rayna", "Leila"},
      "She lived alone, exiled in a frozen past"},
     // q 45
     {"In \"All Our Yesterdays\", what was Kirk accused of",
@@ -473,19 +465,19 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      "The gas also made people quick to turn violent"},
     // q 47
     {kTrueOrFalse,
-     "In \"The Savage Curtain\", Surak survives the battle.",
+     "In \"The Savage Curtain\", Kirk and Spock fight with no allies at all.",
      {kTrue, kFalse, "", ""},
-     "Surak was killed while seeking peace"},
+     "Figures of good from history fought beside them"},
     // q 72
     {"In \"Requiem for Methuselah\", who said:",
      "\"Forget.\"*",
      {kKirk, kMcCoy, kSpock, "Flint"},
      "Spock said it in a mind meld to ease Kirk's grief"},
     // q 97
-    {"On which planet do the Excalbians live",
+    {"In \"All Our Yesterdays\", what drew Kirk through the time portal",
      "",
-     {kArdana, kSarpeidon, kElbaII, kExcalbia},
-     "Excalbia was a planet of molten lava"},
+     {"A bright light", "Spock's voice", "A ringing bell", "A woman's scream"},
+     "He landed in a town of Sarpeidon's past"},
     // q 23
     {"Name the High Advisor of Stratos in \"The Cloud Minders\"*",
      "",
@@ -497,25 +489,25 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {kTrue, kFalse, "", ""},
      "A tricorder scans, analyses and records data"},
     // q 73
-    {"What is Christine Chapel's job aboard the Enterprise",
+    {"In \"The Savage Curtain\", how did the battle end",
      "",
-     {"Yeoman", "Navigator", "Nurse", "Engineer"},
-     "She works in sickbay at Dr. McCoy's side"},
+     {"The two sides made peace", "The Excalbians stopped it", "The evil side fled", "The Enterprise fired on them"},
+     "The Excalbians still saw no difference in their methods"},
     // q 98
-    {"In \"Turnabout Intruder\", whom did \"Kirk\" bring",
-     "before a hearing for mutiny",
-     {kSulu, kChekov, "Uhura", kSpock},
-     "The hearing was held aboard the Enterprise"},
+    {"In \"Turnabout Intruder\", what did Lester plan",
+     "for the real Kirk",
+     {"To leave him at a starbase", "To send him to Vulcan", "To set him free", "To have him killed"},
+     "She wanted no one left who knew the truth"},
     // q 24
     {"What colour shirt do engineering and security crew wear",
      "",
      {"Red", "Gold", "Blue", "Green"},
      "Scotty wears red as chief engineer"},
     // q 49
-    {"In \"The Cloud Minders\", who led the Troglyte rebels",
+    {"In \"The Savage Curtain\", what did the great Vulcan on Kirk's side try to do",
      "",
-     {kDroxine, kVanna, kZarabeth, "Elaan"},
-     "Kirk stopped Plasus from torturing her"},
+     {"Lead the attack", "Make peace with the enemy", "Flee the planet", "Spy on the enemy"},
+     "The evil side used his mission as a trap"},
     // q 74
     {"In \"The Cloud Minders\", what is the name of the",
      "planet below Stratos",
@@ -540,7 +532,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
     {"In \"The Way to Eden\", how did Sevrin mean to",
      "take over the ship",
      {"With knockout gas", "With phasers on stun", "With ultrasonic sound", "With hypnosis"},
-     "The hippies then fled to Eden by shuttlecraft"},
+     "At full strength the sound could kill"},
     // q 100
     {"Which of these worlds belongs to the Federation",
      "",

@@ -9,20 +9,14 @@ constexpr std::string_view kATiger = "A tiger";
 constexpr std::string_view kBlue = "Blue";
 constexpr std::string_view kCaptain = "Captain";
 constexpr std::string_view kCaptainKirk = "Captain Kirk";
-constexpr std::string_view kCaptainRamart = "Captain Ramart";
 constexpr std::string_view kChristopherPike = "Christopher Pike";
 constexpr std::string_view kCommander = "Commander";
 constexpr std::string_view kCommodore = "Commodore";
-constexpr std::string_view kCommodoreMendez = "Commodore Mendez";
 constexpr std::string_view kDrBoyce = "Dr. Boyce";
 constexpr std::string_view kDrHelenNoel = "Dr. Helen Noel";
 constexpr std::string_view kDrMcCoy = "Dr. McCoy";
-constexpr std::string_view kDrSimonVanGelder = "Dr. Simon van Gelder";
-constexpr std::string_view kDrThomasLeighton = "Dr. Thomas Leighton";
-constexpr std::string_view kDrTristanAdams = "Dr. Tristan Adams";
 constexpr std::string_view kEnsign = "Ensign";
 constexpr std::string_view kFalse = "False";
-constexpr std::string_view kFerris = "Ferris";
 constexpr std::string_view kGold = "Gold";
 constexpr std::string_view kKevinRiley = "Kevin Riley";
 constexpr std::string_view kLenoreKaridian = "Lenore Karidian";
@@ -88,7 +82,7 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
     // q 6
     {"Which escaped patient hides aboard the",
      "Enterprise in a cargo container",
-     {kDrSimonVanGelder, kDrTristanAdams, kDrThomasLeighton, kLieutenantStiles},
+     {"Dr. Simon van Gelder", "Dr. Tristan Adams", "Dr. Thomas Leighton", kLieutenantStiles},
      "He had worked at the colony alongside Adams"},
     // q 7
     {"Who reaches into the escaped patient's tortured mind",
@@ -156,10 +150,10 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
      {"7", "1", "12", "24"},
      "It is the only death penalty still on the books"},
     // q 20
-    {"Who commanded the Enterprise before Kirk",
+    {"Which yeoman flies on the shuttle Galileo's last mission",
      "",
-     {kChristopherPike, kCommodoreMendez, kCaptainRamart, "Matt Decker"},
-     "Spock served under him for many years"},
+     {"Mears", "Lansing", "Thomas", "Barrows"},
+     "She is among those who live to be rescued"},
     // q 21
     {"Pike's first officer is a woman known only as _",
      "",
@@ -373,7 +367,7 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
     // q 63
     {"Who is the impatient High Commissioner",
      "aboard the Enterprise",
-     {"Mendez", "Adams", kFerris, "Leighton"},
+     {"Mendez", "Adams", "Ferris", "Leighton"},
      "He presses Kirk to give up the search and leave on time"},
     // q 64
     {"Scotty refuels the Galileo with power",
@@ -448,7 +442,7 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
     // q 78
     {"Yeoman J. M. Colt served under which captain",
      "",
-     {kCaptainKirk, kCommodoreMendez, kCaptainRamart, kChristopherPike},
+     {kCaptainKirk, "Commodore Mendez", "Captain Ramart", kChristopherPike},
      "The Talosians offer her to Pike as a possible mate"},
     // q 79
     {"In the old footage from Talos IV, name the",
@@ -481,10 +475,10 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
      {"a drought", "a flood", "a meteor storm", "a fungus"},
      "Kodos chose who would live and who would die"},
     // q 85
-    {"Name the scientist who first suspects",
-     "that Karidian is Kodos*",
-     {kDrTristanAdams, kDrSimonVanGelder, kDrBoyce, kDrThomasLeighton},
-     "He is found murdered soon afterwards"},
+    {"Name the Talosian leader who keeps",
+     "watch over the captive Pike*",
+     {"The Elder", "The Speaker", "The Master", kTheKeeper},
+     "The Talosians speak mind to mind, without moving their lips"},
     // q 86
     {"How does Karidian's daughter first try",
      "to kill Kirk",
@@ -501,10 +495,10 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
      {"Mr. Scott", kDrMcCoy, "Lieutenant Boma", "Mr. Spock"},
      "His cool logic angers the rest of the party"},
     // q 89
-    {"Name the crewman who insists that",
-     "Latimer be given a burial*",
-     {"Gaetano", "Mears", kFerris, "Boma"},
-     "Spock reluctantly agrees to the delay"},
+    {"Name the commander of Outpost 4, killed on",
+     "screen as the Romulans strike*",
+     {"Commander Ferris", "Commander Leighton", "Commander Tomlinson", "Commander Hansen"},
+     "His outpost is destroyed as the Enterprise watches"},
     // q 90
     {"Where do the showgirls who return with McCoy",
      "come from",
@@ -556,10 +550,10 @@ const BankTable Bank = {StoreOrder::NumberOrder, {{
      {"A giant reptile", "A cloud of gas", "A machine", "A small, childlike alien"},
      "He reveals himself once the Enterprise passes his test"},
     // q 100
-    {"How many crew are aboard the shuttle",
-     "when it crashes",
-     {"Five", "Six", "Eight", "Seven"},
-     "The episode's title counts them"}
+    {"Which other shuttle does Kirk send down",
+     "to search for the Galileo",
+     {"The Copernicus", "The Kepler", "The Magellan", "The Columbus"},
+     "Its search party finds no trace of Spock's crew"}
 }}};
 // clang-format on
 

@@ -6,13 +6,11 @@ namespace {
 
 // Texts that more than one field carries.
 constexpr std::string_view kAMindSifter = "A mind-sifter";
-constexpr std::string_view kBenFinney = "Ben Finney";
 constexpr std::string_view kBetaIII = "Beta III";
 constexpr std::string_view kCestusIII = "Cestus III";
 constexpr std::string_view kCetiAlphaV = "Ceti Alpha V";
 constexpr std::string_view kChiefEngineer = "Chief engineer";
 constexpr std::string_view kCommodoreStone = "Commodore Stone";
-constexpr std::string_view kCommodoreTravers = "Commodore Travers";
 constexpr std::string_view kDeneva = "Deneva";
 constexpr std::string_view kEliasSandoval = "Elias Sandoval";
 constexpr std::string_view kFalse = "False";
@@ -24,7 +22,6 @@ constexpr std::string_view kLtCarolynPalamas = "Lt. Carolyn Palamas";
 constexpr std::string_view kLtMarlaMcGivers = "Lt. Marla McGivers";
 constexpr std::string_view kMcCoy = "McCoy";
 constexpr std::string_view kOmicronCetiIII = "Omicron Ceti III";
-constexpr std::string_view kRobertFox = "Robert Fox";
 constexpr std::string_view kSamuelTCogley = "Samuel T. Cogley";
 constexpr std::string_view kSandoval = "Sandoval";
 constexpr std::string_view kScotty = "Scotty";
@@ -78,10 +75,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {kTrue, kFalse, "", ""},
      "She chose exile with Khan rather than a court martial"},
     // q 52
-    {"Which old-fashioned lawyer defended Kirk",
+    {"What rank did Ben Finney hold",
      "",
-     {kEliasSandoval, kRobertFox, kSamuelTCogley, kBenFinney},
-     "His speech set a man's rights above the word of a machine"},
+     {"Commander", "Lieutenant", "Lieutenant commander", "Ensign"},
+     "Kirk had risen past him in the years since the Republic"},
     // q 77
     {"A Metron told Kirk after the fight:",
      "'You are still half savage. But there is ...'*",
@@ -95,13 +92,13 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
     // q 28
     {"Who commanded the starbase where Kirk was tried",
      "",
-     {kCommodoreTravers, kCommodoreStone, "Commodore Decker", "Commodore Mendez"},
+     {"Commodore Travers", kCommodoreStone, "Commodore Decker", "Commodore Mendez"},
      "He also presided over Kirk's court martial"},
     // q 53
-    {"What are Landru's hooded enforcers called",
+    {"How did Landru attack the Enterprise in orbit",
      "",
-     {"Archons", "Keepers", "Lawgivers", "Guardians"},
-     "Their hollow staffs could strike a man down"},
+     {"With a swarm of small ships", "By jamming all its signals", "With beams that dragged it down", "By absorbing its crew"},
+     "Scotty could not break free while the beams held"},
     // q 78
     {"What tore Captain Christopher's jet apart",
      "",
@@ -133,10 +130,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"A black star", "The Guardian of Forever", "An ion storm", "A Metron weapon"},
      "The ship came out of it high in Earth's atmosphere"},
     // q 30
-    {"What do Landru's people call their night of riot",
+    {"How did Landru first show himself to Kirk and Spock",
      "",
-     {"The Absorption", "The Festival", "The Harvest", "The Purge"},
-     "By day the townsfolk were calm, dull and polite"},
+     {"As a voice from the sky", "As a projected image of a man", "As a hooded Lawgiver", "As a glowing light"},
+     "Kirk and Spock were not fooled for long"},
     // q 55
     {"What order did Kirk send to Scotty from",
      "the surface of Eminiar VII",
@@ -148,15 +145,15 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {kScotty, "Kyle", "DeSalle", kSulu},
      "He had been 'absorbed' by the Lawgivers in the town"},
     // q 6
-    {"Whose death was Kirk court-martialed for",
+    {"What did the ship's record seem to show Kirk doing in the storm",
      "",
-     {"Lt. Cmdr. Ben Finney", "Lt. Kyle", "Lt. DeSalle", "Lt. Lindstrom"},
-     "Finney had faked his own death and hidden aboard the ship"},
+     {"Hitting jettison before red alert", "Leaving orbit without orders", "Firing on a friendly ship", "Lowering the shields too early"},
+     "Kirk swore he had waited for the red alert first"},
     // q 31
-    {"In which decade did Khan and his people leave Earth",
+    {"Which poet did Kirk bring up as Khan accepted his exile",
      "",
-     {"The 1960s", "The 1990s", "The 2040s", "The 1930s"},
-     "They fled as his rule on Earth came to an end"},
+     {"Shakespeare", "Milton", "Homer", "Dante"},
+     "Khan answered simply that he understood"},
     // q 56
     {"What did Spock do under the spores' influence",
      "when Kirk found him",
@@ -174,11 +171,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {kBetaIII, kGothos, "Eminiar VII", kCetiAlphaV},
      "Its towns looked much like those of 19th-century Earth"},
     // q 32
-    {"What did those listed as killed in the war have to do",
+    {"What did Kirk destroy to end the war of computers",
      "",
-     {"Leave the planet for Vendikar", "Report to disintegration chambers",
-      "Fight as soldiers at the front", "Go into hiding underground"},
-     "That way the war stayed clean, and both cultures survived"},
+     {"The council chamber", "The war computers", "The planet's power plant", "Vendikar's fleet"},
+     "The two worlds now had to face real war, or make peace"},
     // q 57
     {"In sickbay, what does the panel above each bed show",
      "",
@@ -198,7 +194,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
     // q 33
     {"Who led the colony that the spores protected",
      "",
-     {kRobertFox, kEliasSandoval, kSamuelTCogley, kBenFinney},
+     {"Robert Fox", kEliasSandoval, kSamuelTCogley, "Ben Finney"},
      "Freed of the spores, he saw that his colony had achieved nothing"},
     // q 58
     {"Which yeoman did Trelane dress in a ball gown",
@@ -211,10 +207,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"A doctor", "A botanist", "An engineer", "A teacher"},
      "His father, he said, was an ambassador"},
     // q 9
-    {"Eminiar VII had been at war for centuries",
-     "with which world",
-     {"Vendikar", kGothos, "Organia", kCestusIII},
-     "The war had gone on for five hundred years"},
+    {"How did Spock get a guard on Eminiar VII",
+     "to open the cell door",
+     {"By a Vulcan mind touch through the wall", "With the nerve pinch", "By bribing him", "With a phaser blast"},
+     "It worked even with a wall between them"},
     // q 34
     {kTrueOrFalse,
      "Spock proved immune to the spores of Omicron Ceti III.",
@@ -226,10 +222,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"His home world", "His rank", "His ship", "His memory"},
      "The winner and his ship were to be set free"},
     // q 84
-    {"Which senior officer speaks with a Southern drawl",
+    {"How did Kirk strike back at Khan's men aboard the ship",
      "",
-     {kScotty, kSulu, kSpock, kMcCoy},
-     "His homespun manner hides a first-rate surgeon"},
+     {"By cutting the ship's power", "By beaming them into space", "By calling on a starbase", "By filling the decks with gas"},
+     "Khan himself escaped the gas in time"},
     // q 10
     {"On which planet did spores keep a colony alive",
      "",
@@ -282,10 +278,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {kTrue, kFalse, "", ""},
      "He flew a jet fighter sent up to chase the Enterprise"},
     // q 62
-    {"Landru's people called their whole society by what name",
+    {"How did Kirk and Spock break into Landru's hidden chamber",
      "",
-     {"The Flock", "The Family", "The Body", "The Faithful"},
-     "Strangers not yet of it were 'absorbed' into it"},
+     {"They beamed straight into it", "They climbed down a ventilation shaft", "They blasted through a wall with phasers", "They dug under the hall"},
+     "Their two phasers together cut a way in"},
     // q 87
     {"Khan held a scalpel to whose throat in sickbay",
      "",
@@ -312,10 +308,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"Tula", "Lira 5", "Tamar 2", "Mea 3"},
      "She was ready to report to a disintegration chamber"},
     // q 14
-    {"Which race forced Kirk and the Gorn captain",
-     "to fight one another",
-     {"The Metrons", "The Organians", "The Eminians", "The Horta"},
-     "Both ships had strayed into Metron space"},
+    {"What did Kirk roll down onto the Gorn captain,",
+     "only to see him get up again",
+     {"A huge boulder", "A tree trunk", "A metal beam", "A crystal spear"},
+     "Kirk then set about building a weapon of his own"},
     // q 39
     {"Did Kirk kill the Gorn captain",
      "when he had him at his mercy",
@@ -332,10 +328,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"Saurian brandy", "Sherry", "Iced tea", "Mint juleps"},
      "The spores brought out the Southern gentleman in him"},
     // q 15
-    {"Which 20th-century pilot was beamed aboard the Enterprise",
+    {"What did a radio broadcast announce as the ship hung over Earth",
      "",
-     {"Captain John Christopher", "Colonel Fellini", "Captain Ben Finney", kCommodoreTravers},
-     "He had been sent up to intercept a strange craft on radar"},
+     {"The first manned moon shot", "A solar eclipse", "A new president", "The start of a war"},
+     "Earth's own space age was only beginning"},
     // q 40
     {"Besides sulfur and coal, what did Kirk use",
      "to make his gunpowder",
@@ -384,10 +380,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {kLtMarlaMcGivers, kLtAreelShaw, kLtCarolynPalamas, kYeomanRoss},
      "She and Kirk had been in love years before"},
     // q 67
-    {"What weapons did Kirk and Trelane use in their duel",
+    {"What did McCoy notice about Trelane's banquet",
      "",
-     {"Broadswords", "Phasers", "Antique pistols", "Crossbows"},
-     "Kirk turned his pistol on Trelane's mirror instead"},
+     {"It was poisoned", "It was alive", "The food had no taste", "It was centuries old"},
+     "The fire in the hearth gave off no heat either"},
     // q 92
     {"How did Kirk defeat Landru",
      "",
@@ -523,11 +519,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {kTrue, kFalse, "", ""},
      "The women of Cygnet XIV felt it needed a personality"},
     // q 49
-    {"What did Trelane turn out to be",
+    {"Where did the Enterprise come upon Gothos",
      "",
-     {"A robot built by the Metrons", "A child of a powerful race",
-      "An exiled Klingon lord", "A projection of Landru"},
-     "For all his power, he had the manners of a spoiled boy"},
+     {"In orbit around a black star", "In a star desert, empty on the charts", "Inside a cloud of ions", "At the edge of the galaxy"},
+     "No planet had been expected anywhere near"},
     // q 74: answer 1 is one character over; the loader drops its full stop
     {"Kirk told Anan 7: 'Death, destruction, disease,",
      "horror...' Choose the words that came next*",

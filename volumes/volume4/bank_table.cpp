@@ -6,7 +6,6 @@ namespace {
 
 // Texts that more than one field carries.
 constexpr std::string_view kADilithiumMine = "A dilithium mine";
-constexpr std::string_view kAmanda = "Amanda";
 constexpr std::string_view kChekov = "Chekov";
 constexpr std::string_view kCordrazine = "Cordrazine";
 constexpr std::string_view kDilithium = "Dilithium";
@@ -19,13 +18,9 @@ constexpr std::string_view kKroykah = "Kroykah";
 constexpr std::string_view kMcCoy = "McCoy";
 constexpr std::string_view kPergium = "Pergium";
 constexpr std::string_view kSandoval = "Sandoval";
-constexpr std::string_view kSarek = "Sarek";
 constexpr std::string_view kScotty = "Scotty";
 constexpr std::string_view kSpock = "Spock";
-constexpr std::string_view kStonn = "Stonn";
 constexpr std::string_view kSulu = "Sulu";
-constexpr std::string_view kTPau = "T'Pau";
-constexpr std::string_view kTPring = "T'Pring";
 constexpr std::string_view kTopaline = "Topaline";
 constexpr std::string_view kTrue = "True";
 constexpr std::string_view kTrueOrFalse = "True or False:";
@@ -49,7 +44,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
     // q 26
     {"What was the name of Kirk's sister-in-law",
      "",
-     {"Edith", "Aurelan", "Leila", kTPring},
+     {"Edith", "Aurelan", "Leila", "T'Pring"},
      "She died aboard the Enterprise after warning Kirk"},
     // q 51
     {"What did the Denevan parasites look like",
@@ -68,14 +63,14 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
       "It held an ancient weapon", "It was the Klingon home world"},
      "Kirk was sent to keep the Klingons from seizing it"},
     // q 27
-    {"Which Vulcan did Spock's bride truly want",
+    {"Which two crewmates go down to Vulcan with Spock",
      "",
-     {kSarek, kStonn, "Surak", "Sevrin"},
-     "She had planned for him to have her whatever happened"},
+     {"Kirk and Scotty", "Kirk and McCoy", "McCoy and Chapel", "Sulu and Chekov"},
+     "Spock asks for them as his closest friends"},
     // q 52
     {"Whom did Spock's bride choose as her champion",
      "",
-     {kStonn, "Dr. McCoy", "Captain Kirk", kTPau},
+     {"Stonn", "Dr. McCoy", "Captain Kirk", "T'Pau"},
      "Stonn had expected to be chosen himself"},
     // q 77
     {"Which officer did Apollo strike down",
@@ -124,10 +119,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {kSandoval, "Travers", "Stone", kVanderberg},
      "At first he wanted the creature hunted down and killed"},
     // q 5
-    {"With whom did Kirk fall in love in the 1930s",
+    {"Where did Kirk and Spock get their first 1930s clothes",
      "",
-     {"Edith Keeler", "Carolyn Palamas", kTPring, "Aurelan Kirk"},
-     "She dreamed of a day when people would reach the stars"},
+     {"From a clothesline", "From a store", "From Edith Keeler", "From their uniforms"},
+     "A passing policeman soon caught them at it"},
     // q 30
     {kTrueOrFalse,
      "Edith Keeler ran a hospital in the 1930s.",
@@ -227,16 +222,15 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {kUhura, kKirk, kScotty, kSpock},
      "He learned how it had merged with an alien probe"},
     // q 10
-    {"What is Scotty's first name",
+    {"Which drink does Scotty favour",
      "",
-     {"Montgomery", "Malcolm", "Murdoch", "Angus"},
-     "Kirk and the crew usually call him just Scotty"},
+     {"Scotch whisky", "Saurian brandy", "Tranya", "Irish coffee"},
+     "He keeps a bottle handy for a good occasion"},
     // q 35
-    {"Where are the two Lazaruses left at the end",
+    {"What did Lazarus claim the other Lazarus was",
      "",
-     {"On the planet's surface", "In the corridor between universes",
-      "In the Enterprise's brig", "Inside a dead star"},
-     "They are doomed to fight each other for all time"},
+     {"His long-lost brother", "A thing that destroyed his people", "A Klingon spy", "A ghost of himself"},
+     "The other Lazarus told a very different story"},
     // q 60
     {"Which two weapons were used in the fight at Spock's rite",
      "",
@@ -249,11 +243,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
       "Starfleet bought the mine", "The Horta's young would dig for the miners"},
      "Both the miners and the Horta stood to gain"},
     // q 11
-    {"How does the Horta move",
-     "through solid rock",
-     {"It dissolves the rock with acid", "It melts it with heat",
-      "It passes through like a ghost", "It grinds it with its teeth"},
-     "Spock said it moved through rock as we move through air"},
+    {"What did McCoy use to patch",
+     "the Horta's wound",
+     {"Thermoconcrete", "A hypospray", "A silicon graft", "A laser scalpel"},
+     "It was a building material, not a medicine"},
     // q 36
     {kTrueOrFalse,
      "At the rite, Spock's bride chose to marry him.",
@@ -270,15 +263,15 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"The Master", "The Builder", "The Father", "The Creator"},
      "Kirk let it go on believing so, to keep the ship alive"},
     // q 12
-    {"Who commanded the Klingon invasion force",
+    {"Spock said the Organians were as far above humans as humans are above what",
      "",
-     {"Kor", "Kang", "Koloth", "Krell"},
-     "He named himself military governor of the planet"},
+     {"The amoeba", "The ant", "The ape", "The worm"},
+     "The Organians had ended the war without a shot"},
     // q 37
-    {"Into which decade of Earth's past",
-     "did McCoy leap",
-     {"The 1960s", "The 1930s", "The 1910s", "The 1890s"},
-     "He came out of the portal in the city of New York"},
+    {"What became of the Enterprise once McCoy",
+     "had leapt into the past",
+     {"It was destroyed by Klingons", "It vanished from orbit", "It was flung across space", "It fell into the planet"},
+     "Uhura lost contact with it as history changed"},
     // q 62
     {"What was Uhura doing when Nomad",
      "first took an interest in her",
@@ -315,10 +308,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {kTrue, kFalse, "", ""},
      "McCoy found every organ in perfect working order"},
     // q 39
-    {"Which Vulcan elder presided over",
-     "Spock's marriage rite",
-     {kTPring, kTPau, kAmanda, kSarek},
-     "She had once turned down a seat on the Federation Council"},
+    {"What did Spock mean to do after",
+     "Kirk's seeming death",
+     {"To marry T'Pring after all", "To give himself up to Starfleet", "To take command of the ship", "To return to the Science Academy"},
+     "He had not known that Kirk was still alive"},
     // q 64
     {"What word did Spock cry out while his mind",
      "was joined with the Horta's",
@@ -330,15 +323,15 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"500 years", "50,000 years", "A million years", "5,000 years"},
      "The ancient Greeks worshipped them as gods"},
     // q 15
-    {"What is the ancient time portal called",
+    {"What did Spock use to learn of Edith Keeler's two fates",
      "",
-     {"The Guardian of Forever", "The Keeper of Time", "The Gate of Ages", "The Mirror of Years"},
-     "Asked if it was machine or being, it said 'both and neither'"},
+     {"His tricorder's recordings", "A newspaper archive", "A mind meld with McCoy", "A radio broadcast"},
+     "One future showed her death, the other her fame"},
     // q 40
-    {"Which Enterprise officer caught Apollo's eye",
+    {"How did Kirk plan to wear Apollo down",
      "",
-     {"Lt. Marla McGivers", "Lt. Carolyn Palamas", "Lt. Areel Shaw", "Nurse Chapel"},
-     "Apollo wanted her to stay with him as his mate"},
+     {"By praying to him", "By making him use his powers", "By hiding from him", "By flattering him"},
+     "Each outburst seemed to cost Apollo some strength"},
     // q 65
     {"Which Organian was the head of the council",
      "",
@@ -381,20 +374,20 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
       "To find a new home for mankind", "To carry a message of peace"},
      "Damaged and merged, it came to destroy imperfect life instead"},
     // q 67
-    {"What saved Spock's sight after",
-     "McCoy's test with blinding light",
-     {"A healing trance", "A corneal graft", "An inner Vulcan eyelid", "A protective visor"},
-     "McCoy learned too late that only ultraviolet was needed"},
+    {"How did Apollo show his might when",
+     "the landing party defied him",
+     {"He turned into a bull", "He vanished", "He grew to giant size", "He split into three"},
+     "He towered over the landing party"},
     // q 92
     {"Kirk told Edith a future writer would rank",
      "which three words above 'I love you'",
      {"Peace be yours", "I forgive you", "Be not afraid", "Let me help"},
      "He said the writer would come a hundred years or so after her"},
     // q 18
-    {"Spock's intended bride was a Vulcan named _",
+    {"Edith Keeler paid Kirk and Spock _ an hour",
      "",
-     {kTPring, kTPau, kAmanda, "Leila Kalomi"},
-     "They had been bonded as children, at the age of seven"},
+     {"fifteen cents", "a dollar", "fifty cents", "five cents"},
+     "The work ran ten hours a day"},
     // q 43
     {kTrueOrFalse,
      "Nomad was built by the Klingons.",
@@ -473,10 +466,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
       "Holding his ship", "Stopping a war he didn't want"},
      "Humans, he said, were not the most powerful beings after all"},
     // q 22
-    {"What had the Janus VI miners been smashing",
-     "without knowing it",
-     {"The Horta's eggs", "Its food supply", "Its machines", "Its burial stones"},
-     "They looked like round silicon nodules"},
+    {"Which miner is killed by the Horta as",
+     "\"The Devil in the Dark\" opens",
+     {"Schmitter", "Appel", "Giotto", "Lewis"},
+     "He was on guard near the colony's reactor"},
     // q 47
     {"What were the Organians, in truth",
      "",
@@ -529,11 +522,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"corn husker", "cotton gin", "rice picker", "threshing machine"},
      "The policeman was not convinced"},
     // q 99
-    {"Why had McCoy given Sulu cordrazine",
+    {"What were the Denevan parasites, on close study",
      "",
-     {"A parasite had stung him", "He had caught a fever",
-      "He had been phasered", "His console had exploded"},
-     "A few drops revived him at once"},
+     {"Machines", "Insects", "Plants", "Cells of one great creature"},
+     "Each one looked like a giant brain cell"},
     // q 25
     {"Which drug did McCoy accidentally inject",
      "into himself",

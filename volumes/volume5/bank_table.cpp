@@ -1,6 +1,6 @@
-#include "volumes/volume5/volume.h"
-
 #include <string_view>
+
+#include "volumes/volume5/volume.h"
 
 namespace quorble::volume5 {
 
@@ -10,34 +10,26 @@ namespace {
 constexpr std::string_view kTrueOrFalse = "True or False:";
 constexpr std::string_view kTrue = "True";
 constexpr std::string_view kFalse = "False";
-constexpr std::string_view kAkaar = "Akaar";
-constexpr std::string_view kAKlingonWarship = "A Klingon warship";
 constexpr std::string_view kAkuta = "Akuta";
 constexpr std::string_view kAnIonStorm = "An ion storm";
 constexpr std::string_view kChapel = "Chapel";
 constexpr std::string_view kChekov = "Chekov";
 constexpr std::string_view kDecker = "Decker";
 constexpr std::string_view kDilithium = "dilithium";
-constexpr std::string_view kEleen = "Eleen";
 constexpr std::string_view kEngineer = "engineer";
-constexpr std::string_view kGav = "Gav";
 constexpr std::string_view kHelmsman = "helmsman";
 constexpr std::string_view kHendorff = "Hendorff";
-constexpr std::string_view kKeel = "Keel";
 constexpr std::string_view kKras = "Kras";
 constexpr std::string_view kLeslie = "Leslie";
 constexpr std::string_view kMaab = "Maab";
 constexpr std::string_view kMcCoy = "McCoy";
 constexpr std::string_view kNavigator = "navigator";
-constexpr std::string_view kNorman = "Norman";
 constexpr std::string_view kRand = "Rand";
 constexpr std::string_view kSarek = "Sarek";
 constexpr std::string_view kScotty = "Scotty";
-constexpr std::string_view kShras = "Shras";
 constexpr std::string_view kSpock = "Spock";
 constexpr std::string_view kSulu = "Sulu";
 constexpr std::string_view kTharn = "Tharn";
-constexpr std::string_view kThelev = "Thelev";
 
 }  // namespace
 
@@ -94,14 +86,14 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      "Spock answers him with cool, logical put-downs"},
     // q 28
     {"The baby born in 'Friday's Child'",
-     "is named Leonard James _",
-     {kMaab, kAkaar, kKeel, kKras},
+     "is named Leonard _ Akaar",
+     {"Montgomery", "James", "Samuel", "Christopher"},
      "He is named for McCoy and Kirk, and becomes the new Teer"},
     // q 53
-    {"Name the android who seizes the Enterprise in 'I, Mudd'*",
+    {"Give Sarek's age, as Spock reckons it in years*",
      "",
-     {"Herman", "Alice", kNorman, "Ruk"},
-     "He posed as a crewman until he took over the ship"},
+     {"87.2", "98.6", "102.437", "150.1"},
+     "Spock gives the figure to three decimal places"},
     // q 78
     {"Which guard on Vaal's planet is struck down by lightning",
      "",
@@ -149,15 +141,15 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"Stocker", "Wesley", kDecker, "Mendez"},
      "Spock relieves him only when Kirk gives the order"},
     // q 80
-    {"Name the Tellarite ambassador murdered aboard the Enterprise*",
+    {"Name the medicine Sarek takes for his weak heart*",
      "",
-     {kShras, kThelev, kTharn, kGav},
-     "He had quarrelled openly with Sarek over Coridan"},
+     {"Cordrazine", "Masiform D", "Hyronalin", "Benjisidrine"},
+     "His heart needs surgery before the voyage is over"},
     // q 6
     {kTrueOrFalse,
-     "The Capellans of 'Friday's Child' fight with a throwing blade, the kligat.",
+     "In 'Mirror, Mirror', the mirror Spock helps Kirk's party to get home.",
      {kTrue, kFalse, "", ""},
-     "Capellans can throw it with deadly aim"},
+     "He works the transporter for them himself"},
     // q 31
     {"On the bridge, Chekov serves as the ship's _",
      "",
@@ -210,18 +202,15 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"IV", "VII", "III", "IX"},
      "There they find a spooky castle built to frighten them"},
     // q 58
-    {"What post does Nancy Hedford hold",
+    {"In which star system does Kirk find the wrecked Constellation",
      "",
-     {"Starfleet admiral",
-      "Ship's surgeon",
-      "Assistant Federation Commissioner",
-      "Colony governor"},
-     "She resents being taken off her mission by illness"},
+     {"Theta Kiokis", "Rigel", "L-374", "Beta Niobe"},
+     "The machine had smashed most of its planets"},
     // q 83
-    {"The people of Gamma Trianguli VI serve a machine",
-     "they worship as their god, called _",
-     {"Landru", "Nomad", kNorman, "Vaal"},
-     "It speaks from a great stone head shaped like a serpent"},
+    {"On Gamma Trianguli VI, a rock tossed",
+     "aside by the landing party _",
+     {"turns to dust", "floats away", "sinks like lead", "explodes"},
+     "The planet's paradise hides danger everywhere"},
     // q 9
     {"Does Zefram Cochrane stay behind with the Companion at the end",
      "",
@@ -276,10 +265,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"plak tow", "tal-shaya", "kal-if-fee", "ahn-woon"},
      "The method casts suspicion on Sarek"},
     // q 61
-    {"In 'Friday's Child', the pregnant widow",
-     "of the slain Teer is named _",
-     {"Nona", "Sayana", kEleen, "Shahna"},
-     "By Capellan custom, an outsider who touches her must die"},
+    {"In 'Metamorphosis', Cochrane is famed",
+     "for discovering the space _",
+     {"station", "bridge", "warp", "fold"},
+     "His discovery opened the galaxy to mankind"},
     // q 86
     {"In 'The Apple', Makora and Sayana",
      "are a young _ among Vaal's people",
@@ -291,10 +280,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {kAnIonStorm, "A magnetic storm", "A meteor storm", "A solar flare"},
      "The same storm offers the way home, if the timing is exactly right"},
     // q 37
-    {"The ruler of the Capellan tribes bears the title _",
+    {"In 'Friday's Child', McCoy delivers the baby in a _",
      "",
-     {"Khan", "Teer", "Prefect", kAkaar},
-     "Akaar, the High Teer, is killed early in the story"},
+     {"tent", "cave", "shuttle", "hut"},
+     "Kirk and Spock hold off Maab's men outside"},
     // q 62
     {"One of Thelev's antennae is really a small _",
      "",
@@ -316,10 +305,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"Tellarite", "Andorian", "Vulcan", "Orion"},
      "Andorians have blue skin and a pair of antennae"},
     // q 63
-    {"Name the inventor of the space warp",
-     "found alive in 'Metamorphosis'*",
-     {"Richard Daystrom", "Roger Korby", "Zefram Cochrane", "John Gill"},
-     "The Companion has kept him young for well over a century"},
+    {"Name the Halkan leader who stands up",
+     "to the mirror Enterprise*",
+     {kAkuta, kMaab, kTharn, kKras},
+     "His council has a long history of peace"},
     // q 88
     {"The mirror Sulu serves as the ship's chief of _",
      "",
@@ -361,10 +350,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"tattoo", "brand", "scar", "painted stripe"},
      "The scar is one of many marks of a harsher universe"},
     // q 90
-    {"Which starship did Commodore Matt Decker command",
+    {"What do the androids of 'I, Mudd' plan for mankind",
      "",
-     {"The Intrepid", "The Farragut", "The Exeter", "The Constellation"},
-     "Kirk later turns the wrecked ship into a huge bomb"},
+     {"To destroy it", "To study it and let it go", "To sell it to the Klingons", "To control it for its own good"},
+     "They think humans are unfit to govern themselves"},
     // q 16
     {"Name the device in the mirror Kirk's cabin",
      "that can make any enemy vanish*",
@@ -396,10 +385,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"be well", "prosper", "be wise", "rest in peace"},
      "The words go with the raised hand of the Vulcan salute"},
     // q 67
-    {"What does Cochrane call the energy being that keeps him young",
+    {"How old was Cochrane when he set out into space to die",
      "",
-     {"The Keeper", "The Provider", "The Companion", "The Guardian"},
-     "It brought him to the planetoid and has cared for him ever since"},
+     {"57", "67", "87", "107"},
+     "On the planetoid he was made young again"},
     // q 92
     {"The planet killer's hull is made of solid _",
      "",
@@ -436,13 +425,13 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
     // q 44
     {"Who seizes power on Capella IV after Teer Akaar is killed",
      "",
-     {kKeel, kMaab, kKras, kEleen},
+     {"Keel", kMaab, kKras, "Eleen"},
      "He has made an alliance with the Klingons"},
     // q 69
-    {"What is the Vulcan way of joining two minds called",
+    {"How do officers salute in the mirror Empire",
      "",
-     {"The nerve pinch", "The healing trance", "The mind meld", "The tal-shaya"},
-     "Spock touches the other's face with his fingertips to begin it"},
+     {"With a raised hand, fingers parted", "With a bow from the waist", "With a fist to the chest, then the arm thrust out", "With a hand to the brow"},
+     "Kirk's party must copy it quickly to pass as natives"},
     // q 94
     {"Which nagging wife has Harry Mudd copied as an android",
      "",
@@ -551,12 +540,12 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
     // q 49
     {"What grips the Enterprise and drags it down toward Vaal's planet",
      "",
-     {kAnIonStorm, "A beam from Vaal", kAKlingonWarship, "The planet's moon"},
+     {kAnIonStorm, "A beam from Vaal", "A Klingon warship", "The planet's moon"},
      "Scotty needs every bit of engine power just to stay in orbit"},
     // q 74
     {"Who stabs Kirk aboard the Enterprise in 'Journey to Babel'",
      "",
-     {kShras, kGav, kThelev, kSarek},
+     {"Shras", "Gav", "Thelev", kSarek},
      "The seeming Andorian is really an Orion spy"},
     // q 99
     {"The planet killer slices worlds apart",
@@ -564,20 +553,20 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"neutrinos", "tachyons", "positrons", "antiprotons"},
      "It then feeds on the rubble to fuel itself"},
     // q 25
-    {"Name the two aliens who take human form in 'Catspaw'*",
+    {"In 'Catspaw', name what Sylvia holds a tiny model of over a flame*",
      "",
-     {"Korob and Sylvia", "Makora and Sayana", "Tyree and Nona", "Sarek and Amanda"},
-     "In their true form they are tiny, frail creatures"},
+     {"The Enterprise", "A shuttlecraft", "A castle", "A starbase"},
+     "The real ship grows hot as the flame licks the model"},
     // q 50
     {"Aboard the mirror Enterprise, _ is known as the captain's woman",
      "",
      {"Janice Rand", "Marlena Moreau", "Christine Chapel", "Martha Landon"},
      "Kirk later meets her counterpart, a new officer on his own ship"},
     // q 75
-    {"What kind of ship attacks the Enterprise",
-     "and then destroys itself in 'Journey to Babel'",
-     {kAKlingonWarship, "A Romulan ship", "An Orion ship", "A Tholian ship"},
-     "Its crew would rather die than be captured"},
+    {"How does Kirk lure the enemy ship into range",
+     "in 'Journey to Babel'",
+     {"He fires a warning shot", "He calls for help", "He pretends the ship is crippled", "He hides behind a moon"},
+     "The ship's phasers then strike the attacker at close range"},
     // q 100
     {"Who helps Kirk bring the wrecked Constellation back to life",
      "",

@@ -1,6 +1,6 @@
-#include "volumes/volume6/volume.h"
-
 #include <string_view>
+
+#include "volumes/volume6/volume.h"
 
 namespace quorble::volume6 {
 
@@ -14,18 +14,11 @@ constexpr std::string_view kArneDarvin = "Arne Darvin";
 constexpr std::string_view kBelaOxmyx = "Bela Oxmyx";
 constexpr std::string_view kChekov = "Chekov";
 constexpr std::string_view kCyranoJones = "Cyrano Jones";
-constexpr std::string_view kEleen = "Eleen";
 constexpr std::string_view kGalt = "Galt";
-constexpr std::string_view kHendorff = "Hendorff";
 constexpr std::string_view kHengist = "Hengist";
-constexpr std::string_view kHisCommunicator = "His communicator";
-constexpr std::string_view kHisMedicalKit = "His medical kit";
-constexpr std::string_view kHisTricorder = "His tricorder";
-constexpr std::string_view kInTheDeadlyYears = "in 'The Deadly Years'";
 constexpr std::string_view kJaris = "Jaris";
 constexpr std::string_view kJojoKrako = "Jojo Krako";
 constexpr std::string_view kKalo = "Kalo";
-constexpr std::string_view kKara = "Kara";
 constexpr std::string_view kKloog = "Kloog";
 constexpr std::string_view kKoloth = "Koloth";
 constexpr std::string_view kKor = "Kor";
@@ -39,19 +32,11 @@ constexpr std::string_view kMBenga = "M'Benga";
 constexpr std::string_view kMcCoy = "McCoy";
 constexpr std::string_view kMrLurry = "Mr. Lurry";
 constexpr std::string_view kNilzBaris = "Nilz Baris";
-constexpr std::string_view kRizzo = "Rizzo";
 constexpr std::string_view kScotty = "Scotty";
 constexpr std::string_view kShahna = "Shahna";
-constexpr std::string_view kSpock = "Spock";
 constexpr std::string_view kSulu = "Sulu";
-constexpr std::string_view kSybo = "Sybo";
 constexpr std::string_view kTamoon = "Tamoon";
 constexpr std::string_view kTepo = "Tepo";
-constexpr std::string_view kTheConstellation = "The Constellation";
-constexpr std::string_view kTheExeter = "The Exeter";
-constexpr std::string_view kTheFarragut = "The Farragut";
-constexpr std::string_view kTheLexington = "The Lexington";
-constexpr std::string_view kTheYorktown = "The Yorktown";
 constexpr std::string_view kUhura = "Uhura";
 constexpr std::string_view kYeomanMarthaLandon = "Yeoman Martha Landon";
 
@@ -63,7 +48,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
     // q 1
     {"Who commands the Enterprise while Kirk",
      "is held on Triskelion",
-     {kSpock, kScotty, kSulu, kMcCoy},
+     {"Spock", kScotty, kSulu, kMcCoy},
      "He follows a faint trail to a distant star system"},
     // q 26
     {"What creature bites Kirk on the planet Neural",
@@ -112,7 +97,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      "His eyes glow when the Providers act through him"},
     // q 53
     {"Which officer must undergo test after test",
-     kInTheDeadlyYears,
+     "in 'The Deadly Years'",
      {kSulu, kScotty, kChekov, kUhura},
      "As the one who stayed young, he may hold the key to the cure"},
     // q 78
@@ -131,10 +116,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {kTrue, kFalse, "", ""},
      "It gives off a sickly sweet smell, like honey"},
     // q 54
-    {"Which two officers are snatched away",
-     "to Triskelion with Kirk",
-     {"Sulu and Chekov", "Spock and McCoy", "Uhura and Chekov", "Scotty and Uhura"},
-     "They vanish from the transporter pad as they beam down"},
+    {"Where do the Providers of Triskelion dwell,",
+     "unseen by their thralls",
+     {"In orbit above the planet", "In a tower by the arena", "Deep below the planet's surface", "On a moon of Triskelion"},
+     "Kirk is taken down to face them at last"},
     // q 79
     {"Name Kirk's friend among the hill people of Neural*",
      "",
@@ -202,10 +187,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {kKloog, kGalt, kLars, kTamoon},
      "The Providers choose mates for their thralls"},
     // q 82
-    {"Which empathic woman is killed",
-     "during a rite held to find the murderer",
-     {kKara, "Karen Tracy", kEleen, kSybo},
-     "She was the wife of Jaris, the planet's prefect"},
+    {"What kind of call brings the Enterprise",
+     "racing to Space Station K-7",
+     {"A routine supply request", "A Klingon challenge", "A message from Starfleet", "A priority-one distress call"},
+     "Kirk is angry to find it was about grain"},
     // q 8
     {"The grain guarded on Space Station K-7 is called _",
      "",
@@ -225,14 +210,14 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
       "It is destroyed by phasers"},
      "Scattered through open space, it will have no one to feed on"},
     // q 83
-    {"Which killer of old Earth was the entity",
-     "found in 'Wolf in the Fold'",
-     {"Bluebeard", "Attila the Hun", "Genghis Khan", "Jack the Ripper"},
-     "Its name, Redjac, is short for Red Jack"},
+    {"Which distant star system holds Triskelion,",
+     "home of the Providers",
+     {"Beta Niobe", "Tellun", "Minara", "M24 Alpha"},
+     "It is a trinary system, with three suns"},
     // q 9
     {"Who is the first woman killed on Argelius II",
      "",
-     {kKara, kSybo, kLieutenantKarenTracy, "Yeoman Tankris"},
+     {"Kara", "Sybo", kLieutenantKarenTracy, "Yeoman Tankris"},
      "A dancer, she is found dead in the fog after a walk with Scotty"},
     // q 34
     {"What does Kirk finally set up to run Sigma Iotia II",
@@ -271,10 +256,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"The kelbo root", "The sorva root", "The mahko root", "The ginseng root"},
      "She is a Kahn-ut-tu woman, a healer of her people"},
     // q 85
-    {"Which crewman is drained by the creature on Argus X",
-     "and later dies in sickbay",
-     {kHendorff, "Jackson", "Galloway", kRizzo},
-     "The creature leaves his blood nearly empty of red cells"},
+    {"Besides tribbles, what does the trader",
+     "try to sell at the station bar",
+     {"Denebian slime devils", "Saurian brandy", "Romulan ale", "Spican flame gems"},
+     "He also offers a bottle of Antarean glow water"},
     // q 11
     {"In what currency do the Providers place their bets",
      "",
@@ -314,7 +299,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
     // q 62
     {"Which drill thrall trains Kirk on Triskelion",
      "",
-     {kTamoon, "Nona", kShahna, kEleen},
+     {kTamoon, "Nona", kShahna, "Eleen"},
      "Kirk teaches her about love and freedom"},
     // q 87
     {"What has Kirk blamed himself for",
@@ -330,10 +315,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"tribble at all", "trouble at all", "use to anyone", "danger to us"},
      "He did it just before the Klingon ship went to warp"},
     // q 38
-    {"Does the aging sickness strike Chekov",
-     kInTheDeadlyYears,
+    {"Does the hill people's leader at first want",
+     "firearms, in 'A Private Little War'",
      {"Yes", "No", "", ""},
-     "Alone of the landing party, he stays young and well"},
+     "He turns to them only after Nona's death"},
     // q 63
     {"How do Kirk and Spock kill the giant organism",
      "",
@@ -410,28 +395,25 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
       "He gives them adrenaline"},
      "The entity feeds on terror, so happy crewmen starve it"},
     // q 66
-    {"What does Nona steal from Kirk",
+    {"What weapons do the hill people of Neural carry at first",
      "",
-     {kHisCommunicator, kHisTricorder, "His phaser", kHisMedicalKit},
-     "She hopes to win power by giving it to the villagers"},
+     {"Spears", "Slings", "Bows and arrows", "Clubs"},
+     "They hunt with them in the hills"},
     // q 91
-    {"Which officer carries the first tribble",
-     "aboard the Enterprise",
-     {kChekov, kScotty, kMcCoy, kUhura},
-     "Cyrano Jones gave it to her, hoping for future sales"},
+    {"What comes out of the food slot when Kirk",
+     "orders a chicken sandwich and coffee",
+     {"Nothing at all", "Grain", "Plain water", "Tribbles"},
+     "The tribbles have got into the food processors"},
     // q 17
-    {"How do Kirk and McCoy learn",
-     "that the grain has been poisoned",
-     {"The tribbles that ate it are dead",
-      "Spock tastes it",
-      "The Klingons confess",
-      "A sensor scan shows it"},
-     "McCoy finds a virus in the grain, planted by Darvin"},
+    {"How does Kirk force the bosses of Sigma Iotia II",
+     "to give in",
+     {"He has the ship stun a whole city block", "He beams their guns away", "He holds Oxmyx hostage", "He cuts the planet's power"},
+     "Every gunman in the street falls at once"},
     // q 42
     {kTrueOrFalse,
-     "Scotty hits Korax because the Klingon insults Kirk.",
+     "In 'A Private Little War', the hill leader's wife is named Eleen.",
      {kTrue, kFalse, "", ""},
-     "He keeps calm for Kirk, but not when the Enterprise is insulted"},
+     "Her name is Nona, and she is a healer"},
     // q 67
     {"What does Spock find in the records",
      "of Rigel IV and other worlds",
@@ -500,20 +482,20 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {kTrue, kFalse, "", ""},
      "The shock reaches his mind across a great distance"},
     // q 45
-    {"On which starship did Kirk first meet",
-     "the cloud creature, years before",
-     {kTheConstellation, kTheFarragut, kTheYorktown, kTheExeter},
-     "He was a young lieutenant then"},
+    {"How many tribbles did Spock reckon had sprung",
+     "from a single one in three days",
+     {"About 17,000", "1,771,561", "About 10 million", "About 400"},
+     "He assumed an average litter of ten every twelve hours"},
     // q 70
     {"Which substance finally cures the aging sickness",
      "",
      {"Hyronalin", "Cordrazine", "Adrenaline", "Masiform D"},
      "The usual radiation drug, hyronalin, has no effect"},
     // q 95
-    {"Name the commodore who takes command",
-     "from the aged Kirk*",
-     {"Decker", "Wesley", "Mendez", "Stocker"},
-     "He has never commanded a starship before"},
+    {"Name the starbase where the commodore",
+     "aboard was bound to take command*",
+     {"Starbase 2", "Starbase 9", "Starbase 4", "Starbase 10"},
+     "He is anxious to reach it quickly"},
     // q 21
     {"What early sign shows that Kirk's mind is aging",
      "",
@@ -524,13 +506,13 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      "The yeoman has to remind him that he signed it some time ago"},
     // q 46
     {kTrueOrFalse,
-     "Hengist, the administrator, is a native of Argelius II.",
+     "In 'Wolf in the Fold', the killer turns out to be Scotty.",
      {kTrue, kFalse, "", ""},
-     "He comes from Rigel IV, far from Argelius"},
+     "The true killer is an ancient entity"},
     // q 71
     {"What does McCoy leave behind on Sigma Iotia II",
      "",
-     {kHisTricorder, "A phaser", kHisCommunicator, kHisMedicalKit},
+     {"His tricorder", "A phaser", "His communicator", "His medical kit"},
      "Spock fears the Iotians will copy its transtator"},
     // q 96
     {"What bluff does the cured Kirk send",
@@ -551,20 +533,20 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"A planet killer", "A giant single-celled organism", "A cloud of dikironium", "A black hole"},
      "It is many thousands of miles long"},
     // q 72
-    {"Which starship, crewed by Vulcans,",
-     "is lost in 'The Immunity Syndrome'",
-     {kTheConstellation, "The Excalibur", "The Intrepid", kTheLexington},
-     "The Enterprise is sent to find out what became of it"},
+    {"How many Vulcans die aboard the lost starship",
+     "in 'The Immunity Syndrome'",
+     {"Forty", "Two hundred", "Four hundred", "A thousand"},
+     "Spock feels their deaths across the void"},
     // q 97
-    {"Of what crime is Scotty accused on Argelius II",
+    {"Which weapon is used in the killings on Argelius II",
      "",
-     {"Theft", "Spying", "Desertion", "Murder"},
-     "Each time a woman is killed, he is found close by"},
+     {"A phaser pistol", "Poison", "A club", "A knife"},
+     "The killer strikes at women again and again"},
     // q 23
     {kTrueOrFalse,
-     "The people of Triskelion call their unseen masters the Providers.",
+     "In 'A Piece of the Action', the Iotians talk like old-time gangsters.",
      {kTrue, kFalse, "", ""},
-     "Until late in the story, the thralls know them only as voices"},
+     "Kirk soon picks up their slang"},
     // q 48
     {"Which book shaped the whole culture of Sigma Iotia II",
      "",
@@ -591,13 +573,13 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
     // q 49
     {"Which starship left the book on Sigma Iotia II",
      "",
-     {"The Valiant", "The Horizon", "The Archon", kTheExeter},
+     {"The Valiant", "The Horizon", "The Archon", "The Exeter"},
      "It called there a hundred years before the Enterprise"},
     // q 74
-    {"Who pilots the shuttlecraft into the giant organism",
+    {"Who claims the station's precious grain was a Russian invention",
      "",
-     {kMcCoy, "Kirk", kSpock, kSulu},
-     "McCoy also wanted to go, but Spock was better qualified"},
+     {kScotty, kUhura, kChekov, kSulu},
+     "Spock points out that it was not"},
     // q 99
     {"What makes the landing party grow old",
      "within days on Gamma Hydra IV",
@@ -609,12 +591,12 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
     // q 25
     {"Which starship must Kirk keep waiting",
      "while he hunts the creature",
-     {kTheYorktown, kTheFarragut, "The Potemkin", kTheLexington},
+     {"The Yorktown", "The Farragut", "The Potemkin", "The Lexington"},
      "It is to take on vaccines the Enterprise carries for a colony"},
     // q 50
     {"Name the ensign whose father was Kirk's old captain*",
      "",
-     {kRizzo, "Garrovick", "Leslie", kHendorff},
+     {"Rizzo", "Garrovick", "Leslie", "Hendorff"},
      "Like the young Kirk, he blames himself for hesitating"},
     // q 75
     {"What keeps each thrall of Triskelion in obedience",

@@ -1,6 +1,6 @@
-#include "volumes/volume7/volume.h"
-
 #include <string_view>
+
+#include "volumes/volume7/volume.h"
 
 namespace quorble::volume7 {
 
@@ -21,20 +21,15 @@ constexpr std::string_view kEkos = "Ekos";
 constexpr std::string_view kEneg = "Eneg";
 constexpr std::string_view kFlaviusMaximus = "Flavius Maximus";
 constexpr std::string_view kGeneralOrder24 = "General Order 24";
-constexpr std::string_view kHanar = "Hanar";
 constexpr std::string_view kIsak = "Isak";
 constexpr std::string_view kKara = "Kara";
 constexpr std::string_view kKelinda = "Kelinda";
 constexpr std::string_view kKirk = "Kirk";
 constexpr std::string_view kKirks = "Kirk's";
-constexpr std::string_view kLandru = "Landru";
-constexpr std::string_view kLuma = "Luma";
 constexpr std::string_view kMcCoy = "McCoy";
-constexpr std::string_view kMelakon = "Melakon";
 constexpr std::string_view kMerik = "Merik";
 constexpr std::string_view kOmegaIV = "Omega IV";
 constexpr std::string_view kRobertaLincoln = "Roberta Lincoln";
-constexpr std::string_view kRojan = "Rojan";
 constexpr std::string_view kSargon = "Sargon";
 constexpr std::string_view kScotty = "Scotty";
 constexpr std::string_view kSeptimus = "Septimus";
@@ -47,9 +42,7 @@ constexpr std::string_view kTheDefiant = "The Defiant";
 constexpr std::string_view kTheExcalibur = "The Excalibur";
 constexpr std::string_view kTheExeter = "The Exeter";
 constexpr std::string_view kTheLexington = "The Lexington";
-constexpr std::string_view kTheOracle = "The Oracle";
 constexpr std::string_view kTheWoden = "The Woden";
-constexpr std::string_view kTomar = "Tomar";
 
 }  // namespace
 
@@ -83,16 +76,17 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      "The women live in comfort below, the men on the icy surface"},
     // q 52
     {"In \"Patterns of Force\", who kept Gill drugged and", "ruled in his name",
-     {kDaras, kIsak, kMelakon, kEneg},
+     {kDaras, kIsak, "Melakon", kEneg},
      "Melakon was the true power behind the Fuhrer"},
     // q 77
     {"In \"By Any Other Name\", what did the Enterprise", "have to cross to leave our galaxy",
      {"The Neutral Zone", "Interspace", "A black star", "The galactic barrier"},
      "It is an energy field at the galaxy's edge"},
     // q 3
-    {"Name the leader of the Kelvans in \"By Any Other Name\"*", "",
-     {kRojan, kTomar, kHanar, "Kang"},
-     "He and his crew took human form to run the Enterprise"},
+    {"In \"The Ultimate Computer\", name the ensign M-5 killed*",
+     "",
+     {"Harper", "Garrovick", "Rizzo", "Leslie"},
+     "M-5's beam struck him down at his post"},
     // q 28
     {"In \"Patterns of Force\", what had John Gill been", "before he ruled Ekos",
      {"A Starfleet admiral", "A historian", "A starship surgeon", "A warp engineer"},
@@ -122,9 +116,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"A phaser pistol", "A phaser cannon", "A phaser bank", "A phaser rifle"},
      "It packs more power than a hand phaser"},
     // q 5
-    {"In \"The Omega Glory\", which starship did Captain", "Ronald Tracey command",
-     {kTheExeter, kTheExcalibur, kTheLexington, kTheDefiant},
-     "His crew were found dead aboard the ship in orbit"},
+    {"In \"The Omega Glory\", what did the landing party",
+     "find left of the Exeter's crew",
+     {"Piles of dry crystals", "Frozen bodies", "Nothing at all", "Skeletons"},
+     "The disease had drawn all the water from their bodies"},
     // q 30
     {"In \"By Any Other Name\", what did the Kelvans turn", "most of the crew into",
      {"Grains of dust", "Small porous blocks", "Glass statues", "Crystal globes"},
@@ -147,23 +142,24 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      "He pointed to Spock's ears as proof"},
     // q 56
     {"In \"Assignment: Earth\", which computer helps Gary Seven", "",
-     {"M-5", kLandru, "Beta 5", kTheOracle},
+     {"M-5", "Landru", "Beta 5", "The Oracle"},
      "It was hidden behind a wall in his office"},
     // q 81
     {"In \"Bread and Circuses\", which slave girl", "was sent to Kirk",
      {kKelinda, kThalassa, kRobertaLincoln, kDrusilla},
      "The Proconsul sent her to him as a gift"},
     // q 7
-    {kTrueOrFalse, "The M-5 computer was designed by Dr. Richard Daystrom.",
+    {kTrueOrFalse,
+     "In \"Patterns of Force\", Kirk and Spock pose as Nazi officers.",
      {kTrue, kFalse, "", ""},
-     "Starfleet tested it by letting it run the Enterprise"},
+     "A helmet hid Spock's pointed ears"},
     // q 32
     {kTrueOrFalse, "In \"The Omega Glory\", Klingons killed the crew of the Exeter.",
      {kTrue, kFalse, "", ""},
      "A disease carried up from the planet killed them"},
     // q 57
     {"Who said: \"Brain and brain! What is brain?\"*", "",
-     {kLuma, kSpock, kKara, kMcCoy},
+     {"Luma", kSpock, kKara, kMcCoy},
      "The Eymorgs knew only what the Teacher gave them"},
     // q 82
     {"What was Gary Seven's mission on Earth", "",
@@ -174,9 +170,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"His own", kKirks, kSpocks, "Commodore Wesley's"},
      "M-5 took on its maker's troubled mind"},
     // q 33
-    {"In \"Spock's Brain\", what gave McCoy the skill to", "put the brain back",
-     {kTheOracle, "The Teacher", kLandru, "A mind meld"},
-     "Its knowledge faded before he had finished"},
+    {"In \"Bread and Circuses\", what was the arena",
+     "show on television called",
+     {"The Games of Rome", "Name the Winner", "Blood and Sand", "Circus Maximus"},
+     "The crowd's cheers were added for the viewers"},
     // q 58
     {"What happens to a phaser set to overload", "",
      {"It fires a wider beam", "It shuts itself off", "It builds up and explodes", "It turns invisible"},
@@ -218,9 +215,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"7", "201", "347", "194"},
      "He had come to carry on the work of two lost agents"},
     // q 11
-    {kTrueOrFalse, "In \"Assignment: Earth\", Gary Seven's cat is named Isis.",
+    {kTrueOrFalse,
+     "In \"The Omega Glory\", Kirk and Tracey fight hand to hand.",
      {kTrue, kFalse, "", ""},
-     "Isis was a sleek black cat"},
+     "The Yangs let them settle it in single combat"},
     // q 36
     {"McCoy said of M-5's fatal flaw: \"That's the one thing no", "machine ever had.\" Name the thing he meant*",
      {"Courage", "Compassion", "Humor", "Instinct"},
@@ -234,9 +232,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"Peaceful traders", "Shy hermits", "Cold logicians", "Fierce warriors"},
      "They are quick to fight and slow to trust"},
     // q 12
-    {"In \"Spock's Brain\", who steals Spock's brain", "",
-     {kKara, kLuma, "Natira", kKelinda},
-     "She beamed aboard and left his body behind"},
+    {"In \"Spock's Brain\", how did Kara overcome the crew",
+     "",
+     {"She put them all to sleep", "She took over the ship's computer", "She threatened to destroy the ship", "She hypnotised them"},
+     "When they woke, Spock's brain was gone"},
     // q 37
     {"From what does the Enterprise fire its phasers", "",
      {"Its torpedo tubes", "Its phaser banks", "Its disruptor rails", "Its deflector grid"},
@@ -278,9 +277,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"The sun god", "Caesar", "The Son of God", "Their ancestors"},
      "Their 'sun' was the Son, and their creed was one of peace"},
     // q 89
-    {"In \"Patterns of Force\", who shot John Gill", "during his broadcast",
-     {kDaras, kIsak, kEneg, kMelakon},
-     "Dying, Gill said that even historians fail to learn from history"},
+    {"In \"Patterns of Force\", what did the Gestapo",
+     "do to Kirk and Spock to make them talk",
+     {"Drugged them", "Starved them", "Used a mind-sifter", "Whipped them"},
+     "They were then thrown into a cell"},
     // q 15
     {"The Klingons are ruled by the Klingon _", "",
      {"Empire", "Republic", "Assembly", "Federation"},
@@ -314,13 +314,15 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"To his starship", "Into the sea", "To a mountain top", "To a vault deep underground"},
      "The planet's surface was a dead world"},
     // q 17
-    {"In \"Patterns of Force\", which people did the Ekosians persecute", "",
-     {"The Zeons", "The Kohms", "The Morgs", "The Kelvans"},
-     "Zeon is the planet next to Ekos in the same star system"},
+    {"In \"Patterns of Force\", what did the Party's leaders plan for Zeon",
+     "",
+     {"Its total destruction", "A trade treaty", "A peaceful union", "A mining colony"},
+     "Kirk and Spock fought to stop it in time"},
     // q 42
-    {kTrueOrFalse, "In \"Bread and Circuses\", Captain Merik becomes a gladiator.",
+    {kTrueOrFalse,
+     "In \"Patterns of Force\", John Gill survives.",
      {kTrue, kFalse, "", ""},
-     "He rose to become the empire's First Citizen"},
+     "He was shot while speaking to his people"},
     // q 67
     {"Complete the line Kirk quoted to McCoy:", "\"All I ask is a tall ship and...\"*",
      {"a wind to fill her sails", "a crew to sail her", "a star to steer her by", "a sea to carry her"},
@@ -330,16 +332,17 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {kGeneralOrder24, "The Organian treaty", "The Neutral Zone treaty", "The Prime Directive"},
      "It forbids meddling with another culture"},
     // q 18
-    {kTrueOrFalse, "In \"Spock's Brain\", the women who took the brain are Eymorgs.",
+    {kTrueOrFalse,
+     "In \"Spock's Brain\", Spock's brain speaks to Kirk through a communicator.",
      {kTrue, kFalse, "", ""},
-     "The men living on the surface are called Morgs"},
+     "Kirk could hardly believe what he was hearing"},
     // q 43
     {"What do the Klingons call their large warships", "",
      {"Birds-of-prey", "Battle cruisers", "Dreadnoughts", "Starbases"},
      "Kirk has faced such ships more than once"},
     // q 68
     {"In \"By Any Other Name\", whom did McCoy keep", "injecting, making him short-tempered",
-     {kTomar, kRojan, kHanar, kDrea},
+     {"Tomar", "Rojan", "Hanar", kDrea},
      "McCoy passed the shots off as medicine he needed"},
     // q 93
     {"In \"By Any Other Name\", why were the Kelvans", "seeking a new home",
@@ -418,9 +421,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {kOmegaIV, kSigmaDraconisVI, kEkos, kN892IV},
      "An ice age gripped its surface"},
     // q 73
-    {"In \"Bread and Circuses\", how did Scotty help", "the landing party escape",
-     {"He beamed them up", "He fired phasers", "He blacked out the city", "He sent down Sulu"},
-     "Condition Green barred him from open action"},
+    {"In \"Bread and Circuses\", which two officers",
+     "were sent into the arena to fight",
+     {"Kirk and Spock", "Kirk and McCoy", "Spock and McCoy", "Scotty and Sulu"},
+     "Kirk was kept apart as the Proconsul's guest"},
     // q 98
     {"In \"The Ultimate Computer\", Daystrom had made", "his name with _ computers",
      {"ionic", "photonic", "positronic", "duotronic"},
@@ -434,9 +438,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"strong", "green", "Scotch", "old"},
      "The two drank until Tomar passed out"},
     // q 74
-    {"In \"Assignment: Earth\", how did the Enterprise", "travel back in time",
-     {"Through a time portal", "Through an ion storm", "By slingshot around the sun", "By going to warp ten"},
-     "Its mission was historical research"},
+    {"In \"Assignment: Earth\", why had the Enterprise",
+     "gone back to 1968",
+     {"To stop a war", "To rescue Gary Seven", "For historical research", "By accident"},
+     "The ship kept well out of sight in orbit"},
     // q 99
     {"In \"Assignment: Earth\", what could", "Isis the cat turn into",
      {"A bird", "A tiger", "A statue", "A woman"},

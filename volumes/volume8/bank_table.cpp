@@ -1,6 +1,6 @@
-#include "volumes/volume8/volume.h"
-
 #include <string_view>
+
+#include "volumes/volume8/volume.h"
 
 namespace quorble::volume8 {
 
@@ -16,13 +16,13 @@ constexpr std::string_view kInChildrenShallLead = "In \"And the Children Shall L
 constexpr std::string_view kInTruthNoBeauty = "In \"Is There in Truth No Beauty?\",";
 constexpr std::string_view kInSpectreOfTheGun = "In \"Spectre of the Gun\",";
 constexpr std::string_view kInDayOfTheDove = "In \"Day of the Dove\",";
-constexpr std::string_view kInWorldIsHollow = "In \"For the World Is Hollow and I Have Touched the Sky\",";
+constexpr std::string_view kInWorldIsHollow =
+    "In \"For the World Is Hollow and I Have Touched the Sky\",";
 constexpr std::string_view kInTholianWeb = "In \"The Tholian Web\",";
 constexpr std::string_view kAProtectiveVisor = "A protective visor";
 constexpr std::string_view kBeyondTheGalaxysRim = "Beyond the galaxy's rim";
 constexpr std::string_view kChapel = "Chapel";
 constexpr std::string_view kChekov = "Chekov";
-constexpr std::string_view kKang = "Kang";
 constexpr std::string_view kKirk = "Kirk";
 constexpr std::string_view kKlingons = "Klingons";
 constexpr std::string_view kMara = "Mara";
@@ -71,21 +71,24 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"Kirok", "Kiran", "Tahmeh", "Kurok"},
      "They took him for a god from the sky"},
     // q 27
-    {kTrueOrFalse, "In \"Day of the Dove\", Klingons killed Chekov's brother Piotr.",
+    {kTrueOrFalse,
+     "In \"The Tholian Web\", the Tholians are friendly to Kirk.",
      {kTrue, kFalse, "", ""},
-     "Sulu said Chekov is an only child"},
+     "They saw the ship as an intruder in their space"},
     // q 52
-    {kInParadiseSyndrome, "name the medicine chief who was to wed Miramanee*",
-     {"Akuta", "Wanoa", "Salish", "Keel"},
-     "He resented the stranger who took his place"},
+    {kInParadiseSyndrome,
+     "name the elder who led the tribe*",
+     {"Akuta", "Wanoa", "Goro", "Keel"},
+     "He welcomed Kirk among his people"},
     // q 77
     {"In \"The Paradise Syndrome\", how did Kirk lose his memory", "",
      {"A fall from a cliff", "A Romulan drug", "A blow from Salish", "A beam inside the obelisk"},
      "He had stumbled on the obelisk's controls"},
     // q 3
-    {kInChildrenShallLead, "name the planet where the children's parents died*",
-     {kTriacus, "Omicron Ceti III", "Ardana", "Exo III"},
-     "Professor Starnes had led the expedition there"},
+    {kInChildrenShallLead,
+     "name the being the children summoned*",
+     {"The Gorgan", "The Melkotian", "The Excalbian", "The Zetar"},
+     "It had waited in a cave for someone to set it free"},
     // q 28
     {kInSpectreOfTheGun, "name the crew member who tested McCoy's gas*",
      {kChekov, kScotty, kSpock, kKirk},
@@ -99,12 +102,13 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"They were taken hostage", "They were turned to stone", "They became children", "They were beamed into space"},
      "The ship had left orbit without the crew knowing"},
     // q 4
-    {"In \"Is There in Truth No Beauty?\", name the Medusan ambassador*", "",
-     {"Kollos", "Sargon", "Henoch", "Balok"},
-     "Dr. Miranda Jones travelled with him as his aide"},
+    {"In \"Is There in Truth No Beauty?\", name the Medusans' great skill*",
+     "",
+     {"Navigation", "Healing", "Warp physics", "Diplomacy"},
+     "Starfleet hoped to share it with its own ships"},
     // q 29
     {"Who said: \"Only a fool fights in a burning house.\"*", "",
-     {kKirk, kKang, kSpock, kMara},
+     {kKirk, "Kang", kSpock, kMara},
      "He said it once the entity showed itself"},
     // q 54
     {kInTruthNoBeauty, "where did the mad Marvick send the Enterprise",
@@ -147,9 +151,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"Beta III", "Gamma Hydra IV", "Deneva", "Beta XII-A"},
      "Kirk found no colony there at all"},
     // q 7
-    {kInSpectreOfTheGun, "name the old Earth town the Melkotians built*",
-     {"Tombstone, Arizona", "Dodge City, Kansas", "Deadwood, Dakota", "Abilene, Kansas"},
-     "The half-built town was drawn from Kirk's own mind"},
+    {kInSpectreOfTheGun,
+     "name the hour set for the gunfight*",
+     {"Five o'clock", "Noon", "Midnight", "Sunrise"},
+     "The landing party had only hours to find a way out"},
     // q 32
     {kTrueOrFalse, "In \"The Tholian Web\", a single Tholian ship spins the web.",
      {kTrue, kFalse, "", ""},
@@ -159,21 +164,24 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {kThePreservers, kTheMelkotians, kTheFabrini, "The Medusans"},
      "Their sun had gone nova"},
     // q 82
-    {kInWorldIsHollow, "name the voice that ruled the people of Yonada*",
-     {"The High Council", "The Elders", "The Keeper", "The Oracle"},
-     "It was the ship's computer, speaking as a god"},
+    {kInWorldIsHollow,
+     "name the sacred book kept in the Oracle's hall*",
+     {"The Book of Yonada", "The Sacred Scroll", "The Word of the Creators", "The Book of the People"},
+     "It held the secrets the Oracle guarded"},
     // q 8
-    {"In \"Day of the Dove\", name the Klingon commander*", "",
-     {kKang, "Koloth", "Kor", "Krell"},
-     "He and his crew were beamed aboard the Enterprise"},
+    {"In \"The Paradise Syndrome\", name what Spock gave up to study the symbols*",
+     "",
+     {"Sleep", "Food", "Water", "Light"},
+     "He worked on them through the long trip back at impulse"},
     // q 33
     {kInChildrenShallLead, "name the planet the 'angel' planned to rule next*",
      {kTriacus, kMarcosXII, "Yonada", "Vulcan"},
      ""},
     // q 58
-    {kInTholianWeb, "name what the Tholians spun around the Enterprise*",
-     {"A tractor beam", "A force dome", "An energy web", "A minefield"},
-     "Once finished, it would have held the ship fast"},
+    {kInChildrenShallLead,
+     "name the officer who saw a wall of blades*",
+     {kChekov, kScotty, kSulu, kMcCoy},
+     "The blades filled space along the ship's course"},
     // q 83
     {kInTholianWeb, "Spock spoke of \"the renowned Tholian _\"",
      {"temper", "cunning", "hospitality", "punctuality"},
@@ -195,9 +203,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {kTal, "Decius", kMara, "It was never given"},
      "Spock addressed her only as Commander"},
     // q 10
-    {"In \"The Tholian Web\", name the starship found adrift*", "",
-     {"Defiant", "Exeter", "Constellation", "Intrepid"},
-     "It faded in and out of our universe"},
+    {"In \"The Tholian Web\", name who took command with Kirk lost*",
+     "",
+     {kSpock, kMcCoy, kScotty, kSulu},
+     "McCoy questioned his every decision"},
     // q 35
     {kInTholianWeb, "McCoy mixed Theragen with _ for the antidote",
      {"water", "alcohol", "Vulcan blood", "tri-ox compound"},
@@ -243,9 +252,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"Fear of death", "Fear of old age", "Fear of the dark", "Fear of losing command"},
      "Kirk fought it by saying the words over to himself"},
     // q 13
-    {kInChildrenShallLead, "name what the children called the being they summoned*",
-     {"The friendly angel", "The kind spirit", "The sky father", "The good genie"},
-     "The children believed it would help them"},
+    {kInChildrenShallLead,
+     "name the treat McCoy gave the children*",
+     {"Ice cream", "Candy", "Cookies", "Cake"},
+     "He hoped to learn what troubled them"},
     // q 38
     {kInParadiseSyndrome, "how did Kirk bring a drowned boy back to life",
      {"With a healing herb", "With mouth-to-mouth breathing", kWithTheObelisksBeam, "With a tribal chant"},
@@ -255,9 +265,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"July 4, 1876", "January 1, 1900", "October 26, 1881", "May 10, 1869"},
      "The landing party were cast as the losing side"},
     // q 88
-    {kInTruthNoBeauty, "what became of Larry Marvick after he saw Kollos",
-     {"He became a telepath", "He was cured by McCoy", "He joined the Medusans", "He went mad and died"},
-     "He had helped design the Enterprise's engines"},
+    {kInTholianWeb,
+     "what did the crew hold for the lost Kirk",
+     {"A court martial", "A party", "A wedding", "A memorial service"},
+     "Kirk turned up alive soon after"},
     // q 14
     {kInTruthNoBeauty, "name the engine designer who loved Miranda Jones*",
      {"Larry Marvick", "Richard Daystrom", "Zefram Cochrane", "Professor Starnes"},
@@ -279,17 +290,20 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {kTrue, kFalse, "", ""},
      ""},
     // q 40
-    {kTrueOrFalse, "In \"The Enterprise Incident\", Spock truly defects to the Romulans.",
+    {kTrueOrFalse,
+     "In \"Is There in Truth No Beauty?\", Kollos travels unboxed, in the open.",
      {kTrue, kFalse, "", ""},
-     "It was a ruse to buy time for Kirk"},
+     "He travelled in a sealed case"},
     // q 65
-    {kInWorldIsHollow, "what did an old man cry out before he died",
-     {"Touch not the sky", "I am the Oracle", "For the world is hollow and I have touched the sky", "The sky is made of stone"},
-     "He had climbed a mountain and touched the sky"},
+    {kInWorldIsHollow,
+     "what was the Oracle, in truth",
+     {"A Fabrini priest", "A spirit of the dead", "The ship's computer", "A Romulan device"},
+     "It punished any who doubted it"},
     // q 90
-    {kInDayOfTheDove, "Kirk and Kang drove the entity away with _",
+    {kInDayOfTheDove,
+     "Kirk and Kang drove the entity away with _",
      {"phasers", "swords", "a mind meld", "good humour"},
-     "Without hatred to feed on, it had to leave"},
+     "Both crews laughed it off the ship together"},
     // q 16
     {kInTholianWeb, "name the first crew member to go violently mad*",
      {kChekov, kSulu, kScotty, "Uhura"},
@@ -303,13 +317,15 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"He was killed", "He was taken by the Tholians", "He was caught in interphase", "He was frozen in time"},
      "Spock waited for the next interphase to bring him back"},
     // q 91
-    {kInWorldIsHollow, "what was Yonada on course to strike",
+    {kInWorldIsHollow,
+     "what was Yonada on course to strike",
      {"A starbase", kMarcosXII, kTriacus, "A populated planet"},
-     "McCoy chose to stay behind on Yonada for a time"},
+     "Its target was a world of billions of people"},
     // q 17
-    {kTrueOrFalse, "The sight of a Medusan can drive a human mad.",
+    {kTrueOrFalse,
+     "In \"The Paradise Syndrome\", Kirk's wife is stoned by the tribe.",
      {kTrue, kFalse, "", ""},
-     "Medusans are said to have the most beautiful thoughts"},
+     "The tribe turned on them when Kirk failed them"},
     // q 42
     {kTrueOrFalse, "In \"And the Children Shall Lead\", the \"angel\" is a kindly being.",
      {kTrue, kFalse, "", ""},
@@ -447,9 +463,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"Burying their parents", "Hiding in a cave", "Playing games, untroubled", "Calling for help"},
      "They showed no grief at all for their dead parents"},
     // q 100
-    {kInWorldIsHollow, "what did McCoy find in the Fabrini records",
+    {kInWorldIsHollow,
+     "what did McCoy find in the Oracle's records",
      {"A way home", "A map of the galaxy", "A Romulan secret", "A cure for his disease"},
-     "Natira let him go back to the Enterprise"},
+     "The ancient builders had found a cure long before"},
 }}};
 // clang-format on
 

@@ -8,9 +8,6 @@ namespace {
 constexpr std::string_view kTrueOrFalse = "True or False:";
 constexpr std::string_view kTrue = "True";
 constexpr std::string_view kFalse = "False";
-constexpr std::string_view kElbaII = "Elba II";
-constexpr std::string_view kAntosIV = "Antos IV";
-constexpr std::string_view kIzar = "Izar";
 constexpr std::string_view kHodin = "Hodin";
 constexpr std::string_view kPlasus = "Plasus";
 constexpr std::string_view kParmen = "Parmen";
@@ -25,15 +22,14 @@ constexpr std::string_view kTellun = "Tellun";
 constexpr std::string_view kMinara = "Minara";
 constexpr std::string_view kBetaNiobe = "Beta Niobe";
 constexpr std::string_view kRigel = "Rigel";
-constexpr std::string_view kLastBattlefieldWhoSaid = "In \"Let That Be Your Last Battlefield\", who said:";
+constexpr std::string_view kLastBattlefieldWhoSaid =
+    "In \"Let That Be Your Last Battlefield\", who said:";
 constexpr std::string_view kSpock = "Spock";
 constexpr std::string_view kScotty = "Scotty";
 constexpr std::string_view kKirk = "Kirk";
 constexpr std::string_view kBele = "Bele";
 constexpr std::string_view kLokai = "Lokai";
 constexpr std::string_view kMemoryAlpha = "Memory Alpha";
-constexpr std::string_view kLosira = "Losira";
-constexpr std::string_view kDeela = "Deela";
 constexpr std::string_view kPhilana = "Philana";
 constexpr std::string_view kNurseChapel = "Nurse Chapel";
 constexpr std::string_view kCheron = "Cheron";
@@ -41,8 +37,6 @@ constexpr std::string_view kAriannus = "Ariannus";
 constexpr std::string_view kChekov = "Chekov";
 constexpr std::string_view kSulu = "Sulu";
 constexpr std::string_view kMcCoy = "McCoy";
-constexpr std::string_view kMarta = "Marta";
-constexpr std::string_view kThree = "Three";
 constexpr std::string_view kAxanar = "Axanar";
 
 }  // namespace
@@ -52,20 +46,20 @@ constexpr std::string_view kAxanar = "Axanar";
 // clang-format off
 const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
     // q 1
-    {"In \"Whom Gods Destroy\", on which planet is the asylum",
-     "for the criminally insane",
-     {kElbaII, kAntosIV, kIzar, "Tantalus V"},
-     "Elba II has a poisonous atmosphere, and a force field guards the asylum"},
+    {"In \"Whom Gods Destroy\", what did Garth need from Kirk",
+     "to take over the ship",
+     {"The countersign to beam aboard", "His phaser", "The self-destruct code", "A shuttlecraft"},
+     "Scotty would beam no one up without it"},
     // q 26
     {"In \"Wink of an Eye\", how did the Scalosians speed",
      "Kirk up to their rate",
      {"They used the transporter", "They drugged his coffee", "They injected him as he slept", "They bathed him in radiation"},
      "The speeding agent was in the water of Scalos"},
     // q 51
-    {"Name the governor of the Elba II asylum*",
+    {"Name the rank Garth of Izar held in Starfleet*",
      "",
-     {"Adams", kHodin, "Cory", kPlasus},
-     "He welcomed the new drug that Kirk brought"},
+     {"Commodore", "Admiral", "Fleet captain", "Commander"},
+     "His fall into madness shocked Starfleet"},
     // q 76
     {"In \"Plato's Stepchildren\", how did Kirk and Spock",
      "overcome Parmen",
@@ -78,19 +72,19 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      "Parmen and the other Platonians could move objects with their minds"},
     // q 27
     {kTrueOrFalse,
-     "In \"The Mark of Gideon\", Odona is the wife of Hodin.",
+     "In \"The Mark of Gideon\", Kirk beams straight down onto the planet.",
      {kTrue, kFalse, "", ""},
-     "Odona was Hodin's daughter"},
+     "Gideon's council had other plans for him"},
     // q 52
     {"Name the Scalosian who was jealous of Kirk*",
      "",
      {kKryton, kPetri, kRael, kParmen},
      "Rael had been Deela's companion before Kirk came"},
     // q 77
-    {"In \"Elaan of Troyius\", what was the Enterprise sent to do",
+    {"In \"Elaan of Troyius\", whom was Elaan sent to marry",
      "",
-     {"Break a Klingon blockade", "Bring Petri home from Elas", "Carry Elaan to her fianc\x82 on Troyius", "Mine radans on Elas"},
-     "Elaan had no wish to marry a Troyian"},
+     {kKryton, kPetri, "A fianc\x82 chosen on Elas", "The ruler of Troyius"},
+     "The marriage was meant to end a long war"},
     // q 3
     {"What title does Elaan hold on her home planet, Elas",
      "",
@@ -113,9 +107,9 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      "Compton vanished from the landing party on Scalos"},
     // q 4
     {kTrueOrFalse,
-     "In \"The Empath\", Gem cannot speak.",
+     "In \"Whom Gods Destroy\", Marta is an Orion.",
      {kTrue, kFalse, "", ""},
-     "Gem's people lived in the doomed Minara star system"},
+     "She was an inmate of the asylum too"},
     // q 29
     {"In \"The Empath\", the research station was in the _ system",
      "",
@@ -172,10 +166,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"nine", "zero", "ten", "one"},
      "Higher warp factors mean greater speeds"},
     // q 7
-    {"In \"That Which Survives\", who is the woman whose touch kills",
+    {"In \"That Which Survives\", how was the danger ended at last",
      "",
-     {kLosira, kDeela, "Odona", kPhilana},
-     "She appeared both on the planet and aboard the Enterprise"},
+     {"The outpost's computer was destroyed", "Losira was beamed into space", "Kirk reasoned with Losira", "The ship left the planet"},
+     "Losira's image vanished with it"},
     // q 32
     {"In \"The Mark of Gideon\", whom did Gideon's council let beam down",
      "",
@@ -207,15 +201,15 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {kMinara, kBetaNiobe, kTellun, kRigel},
      "The two planets had long been at war"},
     // q 83
-    {"In \"The Empath\", the two Vians were Lal and _",
+    {"In \"Whom Gods Destroy\", Garth killed Marta with an _",
      "",
-     {"Linke", "Ozaba", kRael, "Thann"},
-     "The Vians were bald, with large domed heads"},
+     {"dagger", "phaser", "poison", "explosive"},
+     "Garth showed no grief at all"},
     // q 9
     {kTrueOrFalse,
-     "In \"Elaan of Troyius\", Elaan stabs the Troyian ambassador.",
+     "In \"Wink of an Eye\", the Enterprise answers a call from Scalos.",
      {kTrue, kFalse, "", ""},
-     "Petri lived, and Kirk had to teach Elaan her manners instead"},
+     "It was a lure to bring the ship close"},
     // q 34
     {"In \"The Empath\", what did the Vians do to Kirk",
      "",
@@ -272,10 +266,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"The recreation deck", "The cargo hold", "The observation deck", "The hangar deck"},
      "Large doors at the ship's stern open for launches"},
     // q 12
-    {"Name the Scalosian queen in \"Wink of an Eye\"*",
+    {"In \"Elaan of Troyius\", name the weapon Elaan used on the ambassador*",
      "",
-     {kDeela, kLosira, kPhilana, kMarta},
-     "Deela chose Kirk to be her new mate"},
+     {"A dagger", "A phaser", "A sword", "A spear"},
+     "Kirk had to teach her some manners after that"},
     // q 37
     {kTrueOrFalse,
      "Garth of Izar was once a Klingon commander.",
@@ -289,12 +283,12 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
     // q 87
     {"Kirk said there were only how many ships like",
      "the Enterprise in the fleet",
-     {kThree, "Forty", "Two hundred", "Twelve"},
+     {"Three", "Forty", "Two hundred", "Twelve"},
      "He told it to a 20th-century pilot brought aboard"},
     // q 13
     {"In \"Whom Gods Destroy\", Garth learned to change his shape",
      "from the people of which planet",
-     {kAntosIV, kElbaII, kIzar, kAxanar},
+     {"Antos IV", "Elba II", "Izar", kAxanar},
      "The Antosians taught him the art to heal his badly injured body"},
     // q 38
     {"In \"Plato's Stepchildren\", what did McCoy treat",
@@ -309,7 +303,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
     // q 88
     {"Name Parmen's wife in \"Plato's Stepchildren\"*",
      "",
-     {kMarta, kDeela, kElaan, kPhilana},
+     {"Marta", "Deela", kElaan, kPhilana},
      "Like Parmen, she could move things with her mind"},
     // q 14
     {"In \"The Empath\", which alien race tested Gem",
@@ -412,10 +406,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"Marta killed him", "He escaped to Antos IV", "He blew up the asylum", "He was given the new drug"},
      "The treatment was meant to heal his mind"},
     // q 19
-    {"In \"Plato's Stepchildren\", whom did Kirk stop from killing Parmen",
+    {"In \"Plato's Stepchildren\", what animal was Kirk made to play",
      "",
-     {kAlexander, kSpock, kMcCoy, kPhilana},
-     "Alexander left Platonius aboard the Enterprise"},
+     {"A horse", "A dog", "A monkey", "A bear"},
+     "The Platonians laughed at the show"},
     // q 44
     {"What battle made Garth of Izar a hero",
      "",
@@ -467,10 +461,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {kWatkins, "Rahda", "Wyatt", kCompton},
      "She struck just as the landing party beamed down"},
     // q 96
-    {"In \"Let That Be Your Last Battlefield\", how many",
-     "officers gave codes to start the self-destruct",
-     {"One", "Two", "Five", kThree},
-     "Each officer first named himself to the computer"},
+    {"In \"The Empath\", what did the beings",
+     "who tested Gem look like",
+     {"Tall and green-skinned", "Small and furry", "Made of living rock", "Bald, with large domed heads"},
+     "They studied Gem with cold detachment"},
     // q 22
     {"What word does the ship's computer often say while it works",
      "",
@@ -512,10 +506,10 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      {"A ship of his own", "Passage to Ariannus", "A Federation pardon", "Political asylum"},
      "Bele demanded that Lokai be handed over to him instead"},
     // q 24
-    {"In \"Whom Gods Destroy\", name Garth's Orion consort*",
+    {"In \"Whom Gods Destroy\", name what made Elba II deadly outside*",
      "",
-     {kMarta, kDeela, "Zarabeth", "Vina"},
-     "Garth later killed her with an explosive"},
+     {"Its poisonous air", "Its fierce heat", "Its wild beasts", "Its radiation"},
+     "A force field kept the asylum safe inside"},
     // q 49
     {"In \"Plato's Stepchildren\", whom did Parmen want",
      "to keep as the Platonians' doctor",
