@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "volumes/all_volumes.h"
@@ -37,6 +38,26 @@ TEST(VolumeShapeTest, NoPromptRepeatsAcrossVolumes) {
       EXPECT_TRUE(fresh) << "\"" << prompt << "\" in " << where << " and " << it->second;
     }
   }
+}
+
+// Volume 8 holds each recurring text once: its 651 filled fields carry 504
+// distinct texts.
+TEST(VolumeShapeTest, Volume8SharesItsTexts) {
+  const BankTable& table = *AllVolumes()[7].Bank;
+  std::set<std::string_view> distinct;
+  int filled = 0;
+  for (int q = 1; q <= 100; ++q) {
+    for (FieldKind kind :
+         {FieldKind::Line1, FieldKind::Line2, FieldKind::Answer1, FieldKind::Answer2,
+          FieldKind::Answer3, FieldKind::Answer4, FieldKind::Fact}) {
+      const std::string_view text = RawField(table, q, kind);
+      if (text.empty()) continue;
+      ++filled;
+      distinct.insert(text);
+    }
+  }
+  EXPECT_EQ(filled, 651);
+  EXPECT_EQ(distinct.size(), 504u);
 }
 
 }  // namespace

@@ -180,7 +180,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
     // q 58
     {kInChildrenShallLead,
      "name the officer who saw a wall of blades*",
-     {kChekov, kScotty, kSulu, kMcCoy},
+     {kChekov, kScotty, kSulu, "Nurse Chapel"},
      "The blades filled space along the ship's course"},
     // q 83
     {kInTholianWeb, "Spock spoke of \"the renowned Tholian _\"",
@@ -188,7 +188,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      "He said it as the Tholian ship returned right on time"},
     // q 9
     {kInWorldIsHollow, "name the officer who wed the high priestess*",
-     {kMcCoy, kKirk, kSpock, kScotty},
+     {kMcCoy, kKirk, kSpock, "Dr. M'Benga"},
      "He meant to spend what was left of his life on Yonada"},
     // q 34
     {kInTruthNoBeauty, "what did Spock wear to look upon Kollos",
@@ -205,7 +205,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
     // q 10
     {"In \"The Tholian Web\", name who took command with Kirk lost*",
      "",
-     {kSpock, kMcCoy, kScotty, kSulu},
+     {kSpock, "Lieutenant Uhura", kScotty, kSulu},
      "McCoy questioned his every decision"},
     // q 35
     {kInTholianWeb, "McCoy mixed Theragen with _ for the antidote",
@@ -279,7 +279,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      "They took the inner shell for their sky"},
     // q 64
     {"In \"Day of the Dove\", name the officer who tried to attack Mara*", "",
-     {kSulu, kScotty, kChekov, kMcCoy},
+     {kSulu, kScotty, kChekov, "Lieutenant Kyle"},
      "He had sworn revenge for a brother he never had"},
     // q 89
     {kInSpectreOfTheGun, "name the place where the gunfight was to happen*",
@@ -372,7 +372,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      "Spock and McCoy at last played it together in his quarters"},
     // q 20
     {kInSpectreOfTheGun, "name the crew member shot dead who lived again*",
-     {kChekov, kScotty, kMcCoy, kSpock},
+     {kChekov, kScotty, kMcCoy, "Lieutenant Leslie"},
      "He was shot over a saloon girl named Sylvia"},
     // q 45
     {kTrueOrFalse, "In \"The Paradise Syndrome\", phasers break up the asteroid.",
@@ -448,7 +448,7 @@ const BankTable Bank = {StoreOrder::SlotCycleOrder, {{
      "He gave Kirk a deadline to leave"},
     // q 99
     {kInEnterpriseIncident, "name the officer who fitted the stolen device*",
-     {kSpock, kMcCoy, kChekov, kScotty},
+     {kSpock, "Lieutenant DeSalle", kChekov, kScotty},
      "He got it working just in time for the escape"},
     // q 25
     {kInTruthNoBeauty, "what let the blind Miranda Jones 'see'",
