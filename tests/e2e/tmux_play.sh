@@ -125,6 +125,10 @@ case "$scenario" in
     for _ in 1 2 3; do
       keys 1
       await "< Press any key to continue. >"
+      # The result message in its colours: light green on blue, or red on light grey.
+      coloured=$(tm capture-pane -p -e -t "$name")
+      grep -qF -e $'\e[92m\e[44m You got it right' -e $'\e[31m\e[47m Wrong, you lost a credit' \
+        <<<"$coloured" || fail "result message not in its colours"
       keys x
       await_gone "< Press any key to continue. >"
       await "Which answer do you choose:"
