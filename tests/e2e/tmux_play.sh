@@ -126,7 +126,8 @@ case "$scenario" in
       keys 1
       await "< Press any key to continue. >"
       # The result message in its colours: light green on blue, or red on light grey.
-      coloured=$(tm capture-pane -p -e -t "$name")
+      # (Without UTF-8 the line-drawing set's shifts sit among the colours.)
+      coloured=$(tm capture-pane -p -e -t "$name" | tr -d '\016\017')
       grep -qF -e $'\e[92m\e[44m You got it right' -e $'\e[31m\e[47m Wrong, you lost a credit' \
         <<<"$coloured" || fail "result message not in its colours"
       keys x
