@@ -10,7 +10,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_BUILD   ?= build/fuzz
 
 PACKAGES := g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
-            libsdl2-dev libncurses-dev libvterm-dev tmux clang libclang-rt-14-dev
+            libsdl2-dev libncurses-dev libvterm-dev tmux procps clang libclang-rt-14-dev
 
 .PHONY: deps play test bench fuzz clean
 
