@@ -22,13 +22,13 @@ void Console::PutText(std::string_view text) {
 
 void Console::Write(std::string_view text) {
   PutText(text);
-  CheckBreakAfterWrite();
+  CheckBreak();
 }
 
 void Console::WriteLn(std::string_view text) {
   PutText(text);
   PutText("\r\n");
-  CheckBreakAfterWrite();
+  CheckBreak();
 }
 
 void Console::WriteInt(long value, int width) {
@@ -46,8 +46,7 @@ bool Console::KeyPressed() {
 std::uint8_t Console::ReadKey() {
   for (;;) {
     host_.Poll(keys_);
-    NoteHostBreak();
-    if (keys_.BreakNoted()) BreakOut();
+    CheckBreak();
     if (keys_.KeyWaiting()) return keys_.Read();
     host_.Wait(keys_);
   }
@@ -74,7 +73,7 @@ void Console::NoteHostBreak() {
   if (!keys_.BreakNoted() && host_.BreakRequested()) keys_.NoteBreak();
 }
 
-void Console::CheckBreakAfterWrite() {
+void Console::CheckBreak() {
   NoteHostBreak();
   if (keys_.BreakNoted()) BreakOut();
 }

@@ -67,12 +67,11 @@ class Console {
   TextScreen& Screen() { return screen_; }
   const TextScreen& Screen() const { return screen_; }
   KeyboardQueue& Keys() { return keys_; }
-  Host& HostPlatform() { return host_; }
 
  private:
   void PutText(std::string_view text);
   void NoteHostBreak();
-  void CheckBreakAfterWrite();
+  void CheckBreak();
   [[noreturn]] void BreakOut();
 
   Host& host_;

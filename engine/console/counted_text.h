@@ -45,7 +45,6 @@ class CountedText {
   bool Empty() const { return length_ == 0; }
   // The last character, or 0 for an empty text.
   char Last() const { return length_ == 0 ? '\0' : data_[length_ - 1]; }
-  static constexpr std::size_t MaxLength() { return Max; }
 
  private:
   std::array<char, Max> data_{};

@@ -30,8 +30,6 @@ class KeyboardQueue {
   void NoteBreak();
   bool BreakNoted() const { return break_; }
 
-  std::size_t Count() const { return count_; }
-
  private:
   std::array<KeyEvent, kCapacity> ring_{};
   std::size_t head_ = 0;

@@ -28,9 +28,7 @@ void Quiz::AskStartupOptions() {
   SetCursorShape(CursorKind::BlockCursor);
   con_.GotoXY(con_.WhereX() - 1, con_.WhereY());
   FlushKeyboard();
-  do {
-    con_.Random(32767);  // the player's timing stirs the generator
-  } while (!con_.KeyPressed());
+  StirUntilKey();
   state_.LastKey = con_.ReadKey();
   if (UpCase(state_.LastKey) == 'M') state_.ColorScreen = false;
   FlushKeyboard();
@@ -41,9 +39,7 @@ void Quiz::AskStartupOptions() {
   con_.Write("Do you want sound ON (Y/N)? Y");
   con_.GotoXY(con_.WhereX() - 1, con_.WhereY());
   FlushKeyboard();
-  do {
-    con_.Random(32767);  // the player's timing stirs the generator
-  } while (!con_.KeyPressed());
+  StirUntilKey();
   state_.LastKey = con_.ReadKey();
   state_.SoundOn = UpCase(state_.LastKey) != 'N';
   Click();

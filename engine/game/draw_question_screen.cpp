@@ -4,12 +4,6 @@ namespace quorble {
 
 namespace {
 
-constexpr char kDoubleLine = static_cast<char>(205);
-constexpr char kSideBar = static_cast<char>(179);
-constexpr char kTopLeft = static_cast<char>(213);
-constexpr char kTopRight = static_cast<char>(184);
-constexpr char kBottomLeft = static_cast<char>(212);
-constexpr char kBottomRight = static_cast<char>(190);
 constexpr char kLeftTee = static_cast<char>(198);
 constexpr char kRightTee = static_cast<char>(181);
 
@@ -18,46 +12,14 @@ constexpr std::string_view kBlanks78 =
 
 }  // namespace
 
-// Drawn on rows 1-24 and pushed down by a line inserted at row 8, so that the
-// bottom-right cell, which would scroll the screen, is never written.
 void Quiz::DrawQuestionScreen() {
   SetBackground(0, 0);
   con_.ClrScr();
   SetCursorShape(CursorKind::HiddenCursor);
   SetBorderColor(5);
 
-  SetForeground(2, 0);
-  SetBackground(1, 7);
-  for (int x = 2; x <= 79; ++x) {
-    con_.GotoXY(x, 1);
-    con_.Write(kDoubleLine);
-    con_.GotoXY(x, 3);
-    con_.Write(kDoubleLine);
-    con_.GotoXY(x, 22);
-    con_.Write(kDoubleLine);
-    con_.GotoXY(x, 24);
-    con_.Write(kDoubleLine);
-  }
-  con_.GotoXY(1, 1);
-  con_.Write(kTopLeft);
-  con_.GotoXY(80, 1);
-  con_.Write(kTopRight);
-  con_.GotoXY(1, 24);
-  con_.Write(kBottomLeft);
-  con_.GotoXY(80, 24);
-  con_.Write(kBottomRight);
-
-  SetBackground(0, 0);
-  con_.GotoXY(1, 8);
-  con_.InsLine();
-
-  SetBackground(1, 7);
-  for (int y = 2; y <= 24; ++y) {
-    con_.GotoXY(1, y);
-    con_.Write(kSideBar);
-    con_.GotoXY(80, y);
-    con_.Write(kSideBar);
-  }
+  DrawFrame(2, 1, {1, 3, 22, 24});
+  // The tees of the rules on rows 3 and 22, which the inserted line moved to 23.
   con_.GotoXY(1, 3);
   con_.Write(kLeftTee);
   con_.GotoXY(80, 3);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "engine/console/console.h"
 #include "engine/console/window_kit.h"
@@ -62,6 +63,13 @@ class Quiz {
   void PlayResultSound(bool right);
   // The reveal box over rows 23-25 after a missed question.
   void ShowCorrectAnswerBox();
+  // The frame of the question screen and the ordering page, in a colour
+  // screen's text colour and background (black on light grey on a monochrome
+  // one), with double rules along `ruledRows`.
+  void DrawFrame(int textColor, int background, std::initializer_list<int> ruledRows);
+  // A polling wait whose every pass draws a random number and throws it
+  // away, so the player's timing stirs the generator.
+  void StirUntilKey();
 
   Console& con_;
   const VolumeProfile& profile_;

@@ -6,36 +6,9 @@
 namespace quorble {
 
 void Quiz::ShowOrderingPage(bool AtStart) {
-  // The frame. Its bottom is drawn on row 24 and pushed down to row 25 by the
-  // inserted line, so the bottom-right cell is never written.
   SetBackground(0, 0);
   con_.ClrScr();
-  SetForeground(9, 0);
-  SetBackground(4, 7);
-  for (int x = 2; x <= 79; ++x) {
-    con_.GotoXY(x, 1);
-    con_.Write('\xCD');
-    con_.GotoXY(x, 24);
-    con_.Write('\xCD');
-  }
-  con_.GotoXY(1, 1);
-  con_.Write('\xD5');
-  con_.GotoXY(80, 1);
-  con_.Write('\xB8');
-  con_.GotoXY(1, 24);
-  con_.Write('\xD4');
-  con_.GotoXY(80, 24);
-  con_.Write('\xBE');
-  SetBackground(0, 0);
-  con_.GotoXY(1, 8);
-  con_.InsLine();
-  SetBackground(4, 7);
-  for (int y = 2; y <= 24; ++y) {
-    con_.GotoXY(1, y);
-    con_.Write('\xB3');
-    con_.GotoXY(80, y);
-    con_.Write('\xB3');
-  }
+  DrawFrame(9, 4, {1, 24});
   con_.GotoXY(28, 1);
   SetForeground(9, 0);
   con_.Write('\x10');

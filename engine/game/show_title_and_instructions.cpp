@@ -112,9 +112,7 @@ void Quiz::ShowTitleAndInstructions() {
   SetForeground(0, 7);
   con_.GotoXY(32, 25);
   con_.Write(kPressAnyKey);
-  do {
-    con_.Random(32767);  // the player's timing stirs the generator
-  } while (!con_.KeyPressed());
+  StirUntilKey();
   Click();
   FlushKeyboard();
   if (!Shareware()) return;

@@ -43,25 +43,18 @@ std::int64_t HeadlessHost::NextEventMicros() const {
   return next;
 }
 
-void HeadlessHost::Poll(KeyboardQueue& keys) {
-  ++polls_;
-  if (Deliver(keys) || keys.KeyWaiting() || BreakRequested()) return;
-  if (NextEventMicros() < 0) {
-    Idle();
-    return;
-  }
-  nowMicros_ += pollCostMicros_;
-  Deliver(keys);
-}
+void HeadlessHost::Poll(KeyboardQueue& keys) { Advance(keys, false); }
 
-void HeadlessHost::Wait(KeyboardQueue& keys) {
+void HeadlessHost::Wait(KeyboardQueue& keys) { Advance(keys, true); }
+
+void HeadlessHost::Advance(KeyboardQueue& keys, bool toNextEvent) {
   if (Deliver(keys) || keys.KeyWaiting() || BreakRequested()) return;
   const std::int64_t next = NextEventMicros();
   if (next < 0) {
     Idle();
     return;
   }
-  nowMicros_ = std::max(nowMicros_, next);
+  nowMicros_ = toNextEvent ? std::max(nowMicros_, next) : nowMicros_ + pollCostMicros_;
   Deliver(keys);
 }
 

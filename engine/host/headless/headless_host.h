@@ -47,7 +47,6 @@ class HeadlessHost : public Host {
   std::int64_t NowMs() const { return nowMicros_ / 1000; }
   const std::vector<ToneChange>& Tones() const { return tones_; }
   int Beeps() const { return beeps_; }
-  int Polls() const { return polls_; }
   bool Finished() const { return finished_; }
   const TextScreen& Screen() const { return *screen_; }
   bool ScriptEmpty() const { return next_ == script_.size(); }
@@ -72,6 +71,8 @@ class HeadlessHost : public Host {
   bool Deliver(KeyboardQueue& keys);
   std::int64_t NextEventMicros() const;  // -1: nothing more will happen
   void Idle();
+  // Lets virtual time pass: one poll's cost, or up to the next scripted event.
+  void Advance(KeyboardQueue& keys, bool toNextEvent);
 
   const TextScreen* screen_ = nullptr;
   std::vector<Scheduled> script_;  // sorted by arrival
@@ -85,7 +86,6 @@ class HeadlessHost : public Host {
   TimeOfDay timeOfDay_{};
   std::vector<ToneChange> tones_;
   int beeps_ = 0;
-  int polls_ = 0;
   bool finished_ = false;
 };
 

@@ -35,7 +35,6 @@ class KeyTable {
   // The first binding of a sequence wins: terminfo's strings go in first.
   void Add(std::string_view bytes, std::optional<KeyEvent> key);
   Match Lookup(std::string_view bytes, std::optional<KeyEvent>* key = nullptr) const;
-  std::size_t Size() const { return map_.size(); }
 
  private:
   std::map<std::string, std::optional<KeyEvent>, std::less<>> map_;

@@ -16,6 +16,13 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kRate = 48000;
 constexpr int kBlock = 512;  // about 11 ms a callback
+// How far ahead of the sound the engine runs, and nearer than what a stamp
+// would come too late: the callback may render one more block between
+// reading its place and queueing a change, so two blocks could miss it.
+constexpr std::int64_t kLead = 3 * kBlock;
+constexpr std::int64_t kMargin = 2 * kBlock;
+// The length of sound a retune takes when nothing waits after it (0.1 ms).
+constexpr std::int64_t kRetune = (kRate + 5000) / 10000;
 constexpr std::size_t kQueueSize = 4096;
 // The bell of the PC's video service: timer divisor 533h.
 constexpr std::int32_t kBeepDivisor = 0x533;
@@ -44,17 +51,7 @@ void QuietAlsa() {
 
 }  // namespace
 
-PcSpeaker::PcSpeaker()
-    : rate_(kRate),
-      block_(kBlock),
-      // The callback may render one more block between reading its place and
-      // queueing a change; a stamp nearer than two blocks could miss it.
-      lead_(3 * kBlock),
-      margin_(2 * kBlock),
-      retune_((kRate + 5000) / 10000),
-      queue_(kQueueSize),
-      synth_(kRate),
-      scratch_(kBlock) {
+PcSpeaker::PcSpeaker() : queue_(kQueueSize), synth_(kRate), scratch_(kBlock) {
   SDL_LogSetOutputFunction(DropLog, nullptr);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "QUORBLEQUIZ");
@@ -84,7 +81,7 @@ PcSpeaker::~PcSpeaker() {
   const std::int64_t target = std::max(stamp_, beep_end_) + 2 * SpeakerSynth::kHalfWidth + 1;
   const std::int64_t ahead = std::max<std::int64_t>(0, target - SoundNow());
   const std::int64_t bound =
-      std::min<std::int64_t>(ahead * 1'000'000'000 / rate_ + 50'000'000, 500'000'000);
+      std::min<std::int64_t>(ahead * 1'000'000'000 / kRate + 50'000'000, 500'000'000);
   WaitForPlayed(target, bound, /*rendered=*/true);
   SDL_CloseAudioDevice(device_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -136,17 +133,17 @@ std::int64_t PcSpeaker::SoundNow() const {
   if (p.AtNanos == 0) return 0;  // no block yet
   // The device plays the block from the callback on, one sample at a time.
   const std::int64_t since = std::max<std::int64_t>(0, NanosNow() - p.AtNanos);
-  const std::int64_t into = since / 1000 * rate_ / 1'000'000;
+  const std::int64_t into = since / 1000 * kRate / 1'000'000;
   return std::min(p.Start + into, p.End);
 }
 
 void PcSpeaker::CatchUp(std::int64_t now) {
-  if (stamp_ < now + margin_) stamp_ = now + lead_;
+  if (stamp_ < now + kMargin) stamp_ = now + kLead;
 }
 
 void PcSpeaker::Stamp(ToneChange change) {
   CatchUp(SoundNow());
-  change.At = std::max(stamp_, last_change_ + retune_);
+  change.At = std::max(stamp_, last_change_ + kRetune);
   stamp_ = change.At;
   last_change_ = change.At;
   if (queue_.Push(change)) return;
@@ -173,7 +170,7 @@ void PcSpeaker::Off() {
 
 void PcSpeaker::Beep() {
   if (device_ == 0) return;
-  const auto length = static_cast<std::int32_t>(std::int64_t{kBeepMs} * rate_ / 1000);
+  const auto length = static_cast<std::int32_t>(std::int64_t{kBeepMs} * kRate / 1000);
   Stamp({.What = ToneChange::Kind::kBeep, .Divisor = kBeepDivisor, .Length = length});
   beep_end_ = last_change_ + length;
 }
@@ -189,7 +186,7 @@ bool PcSpeaker::WaitForPlayed(std::int64_t target, std::int64_t max_nanos, bool 
     if (left <= Clock::duration::zero()) return false;
     // Sleep about as long as the samples still to come take, in short steps
     // so that a late callback costs little.
-    const auto wait = std::chrono::microseconds((target - now) * 1'000'000 / rate_);
+    const auto wait = std::chrono::microseconds((target - now) * 1'000'000 / kRate);
     std::this_thread::sleep_for(std::clamp<Clock::duration>(std::min<Clock::duration>(wait, left),
                                                             std::chrono::microseconds(100),
                                                             std::chrono::milliseconds(2)));
@@ -204,14 +201,14 @@ void PcSpeaker::Pause(int milliseconds) {
   }
   const std::int64_t now = SoundNow();
   CatchUp(now);
-  stamp_ += std::int64_t{milliseconds} * rate_ / 1000;
-  const std::int64_t target = stamp_ - lead_;
+  stamp_ += std::int64_t{milliseconds} * kRate / 1000;
+  const std::int64_t target = stamp_ - kLead;
   // As long as the samples take, and some more for a device that runs late.
-  const std::int64_t bound = (target - now) * 1'000'000'000 / rate_ +
-                             std::int64_t{2} * block_ * 1'000'000'000 / rate_ + 40'000'000;
+  const std::int64_t bound = (target - now) * 1'000'000'000 / kRate +
+                             std::int64_t{2} * kBlock * 1'000'000'000 / kRate + 40'000'000;
   if (!WaitForPlayed(target, bound, /*rendered=*/false)) {
     // The device has stalled: do not let the stamp run away from it.
-    stamp_ = SoundNow() + lead_;
+    stamp_ = SoundNow() + kLead;
   }
 }
 

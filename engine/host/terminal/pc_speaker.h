@@ -55,11 +55,6 @@ class PcSpeaker {
   bool WaitForPlayed(std::int64_t target, std::int64_t max_nanos, bool rendered);
 
   std::uint32_t device_ = 0;
-  int rate_;
-  int block_;
-  std::int64_t lead_;    // how far ahead of the sound the engine runs
-  std::int64_t margin_;  // nearer than this a stamp would come too late
-  std::int64_t retune_;  // the length of sound a retune takes when nothing waits after it
   ToneQueue queue_;
   SpeakerSynth synth_;  // the callback's alone once the device runs
   std::vector<std::int16_t> scratch_;

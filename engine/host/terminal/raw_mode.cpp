@@ -2,11 +2,10 @@
 
 namespace quorble {
 
-RawMode::RawMode(int fd) : fd_(fd) { known_ = tcgetattr(fd_, &found_) == 0; }
+namespace {
 
-RawMode::~RawMode() { Restore(); }
-
-termios RawMode::Raw(const termios& found) {
+// The found modes made raw.
+termios Raw(const termios& found) {
   termios raw = found;
   raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL |
                                         IXON | IXOFF);
@@ -18,6 +17,12 @@ termios RawMode::Raw(const termios& found) {
   raw.c_cc[VTIME] = 0;
   return raw;
 }
+
+}  // namespace
+
+RawMode::RawMode(int fd) : fd_(fd) { known_ = tcgetattr(fd_, &found_) == 0; }
+
+RawMode::~RawMode() { Restore(); }
 
 void RawMode::Enter() {
   if (!known_) return;

@@ -22,10 +22,6 @@ class RawMode {
 
   bool Active() const { return active_; }
   const termios& Found() const { return found_; }
-  int Fd() const { return fd_; }
-
-  // The found modes made raw.
-  static termios Raw(const termios& found);
 
  private:
   int fd_;

@@ -23,8 +23,6 @@ class RuntimeErrorReport {
   RuntimeErrorReport(const RuntimeErrorReport&) = delete;
   RuntimeErrorReport& operator=(const RuntimeErrorReport&) = delete;
 
-  bool Armed() const { return area_ != nullptr; }
-
   // The line written for a failure at `address`, with its line end.
   static std::size_t Format(int number, std::size_t address, char (&line)[40]);
 

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdint>
 #include <iterator>
 
 namespace quorble {
@@ -89,6 +88,9 @@ void SignalPipe::StopProcess() {
   sigemptyset(&stop.sa_mask);
   struct sigaction ours {};
   sigaction(SIGTSTP, &stop, &ours);
+  // The continue that ends this stop is the caller's to handle, not the pipe's.
+  struct sigaction oursContinue {};
+  sigaction(SIGCONT, &stop, &oursContinue);
   sigset_t set;
   sigemptyset(&set);
   sigaddset(&set, SIGTSTP);
@@ -96,6 +98,7 @@ void SignalPipe::StopProcess() {
   sigprocmask(SIG_UNBLOCK, &set, &old);
   raise(SIGTSTP);  // an orphaned process group is not stopped: then this returns at once
   sigprocmask(SIG_SETMASK, &old, nullptr);
+  sigaction(SIGCONT, &oursContinue, nullptr);
   sigaction(SIGTSTP, &ours, nullptr);
 }
 

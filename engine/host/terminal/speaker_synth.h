@@ -36,7 +36,6 @@ class SpeakerSynth {
 
   // Samples rendered so far: the sample time of the next one.
   std::int64_t Position() const { return position_; }
-  int SampleRate() const { return rate_; }
 
  private:
   static constexpr int kRing = 64;  // more than the 2 * kHalfWidth samples an edge touches

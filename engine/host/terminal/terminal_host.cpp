@@ -68,10 +68,8 @@ TerminalHost::TerminalHost()
 
 TerminalHost::~TerminalHost() {
   speaker_.Off();
-  if (screen_ != nullptr) {
-    Draw(true);
-    Send(renderer_.End(*screen_, cols_, rows_));
-  }
+  // End brings the page up to date itself before it gives the terminal back.
+  if (screen_ != nullptr) Send(renderer_.End(*screen_, cols_, rows_));
 }
 
 std::int64_t TerminalHost::Micros() {
@@ -101,8 +99,10 @@ void TerminalHost::Poll(KeyboardQueue& keys) {
   const bool spinning = Micros() - lastPollEnd_ < kSpinMicros;
   Draw(false);
   Deliver(keys);
-  const bool idle = spinning && !keys.KeyWaiting() && backlog_.empty() && !BreakRequested();
-  Pump(&keys, idle ? kIdleSleepMicros : 0);
+  // Keys left in the backlog mean a full buffer, so a key is waiting then.
+  const bool idle = spinning && !keys.KeyWaiting() && !BreakRequested();
+  Pump(idle ? kIdleSleepMicros : 0);
+  Deliver(keys);
   lastPollEnd_ = Micros();
 }
 
@@ -117,7 +117,7 @@ void TerminalHost::Wait(KeyboardQueue& keys) {
       const std::int64_t left = std::max<std::int64_t>(0, deadline - now);
       timeout = timeout < 0 ? left : std::min(timeout, left);
     }
-    Pump(&keys, timeout);
+    Pump(timeout);
     Draw(false);
   }
 }
@@ -130,7 +130,7 @@ void TerminalHost::Pause(int milliseconds) {
     // The speaker counts the time in played sound, so the pieces add up exactly.
     for (int left = milliseconds; left > 0; left -= kPausePieceMs) {
       speaker_.Pause(std::min(left, kPausePieceMs));
-      Pump(nullptr, 0);
+      Pump(0);
       Draw(false);
     }
   } else {
@@ -140,7 +140,7 @@ void TerminalHost::Pause(int milliseconds) {
       if (const std::int64_t blink = UntilBlinkTurns(now); blink >= 0) {
         timeout = std::min(timeout, blink);
       }
-      Pump(nullptr, timeout);
+      Pump(timeout);
       Draw(false);
     }
   }
@@ -173,7 +173,7 @@ void TerminalHost::Finish() {
   Draw(true);
 }
 
-void TerminalHost::Pump(KeyboardQueue* keys, std::int64_t timeoutMicros) {
+void TerminalHost::Pump(std::int64_t timeoutMicros) {
   // A full backlog leaves the rest in the terminal's own buffer until the
   // game reads keys again: nothing typed is thrown away.
   const bool wantInput = !inputEnded_ && backlog_.size() < kBacklogLimit;
@@ -191,7 +191,6 @@ void TerminalHost::Pump(KeyboardQueue* keys, std::int64_t timeoutMicros) {
   if (decoder_.Deadline() >= 0) decoder_.Expire(Micros(), decoded_);
   backlog_.insert(backlog_.end(), decoded_.begin(), decoded_.end());
   decoded_.clear();
-  if (keys != nullptr) Deliver(*keys);
 }
 
 void TerminalHost::ReadInput() {
@@ -219,8 +218,7 @@ void TerminalHost::HandleSignals() {
   if (caught.Resize) {
     QuerySize();
     renderer_.Invalidate();
-    repaint_ = true;
-    Draw(true);
+    Redraw();
   }
 }
 
@@ -237,10 +235,8 @@ void TerminalHost::Resume() {
   raw_.Enter();
   QuerySize();
   Send(renderer_.Begin());
-  renderer_.Invalidate();
-  repaint_ = true;
   if (tone_ > 0) speaker_.Tone(tone_);
-  Draw(true);
+  Redraw();
 }
 
 void TerminalHost::QuerySize() {
@@ -260,15 +256,19 @@ void TerminalHost::Draw(bool force) {
   const std::int64_t now = Micros();
   const bool blinkOn = now / kBlinkHalfMicros % 2 == 0;
   // Most polls find nothing new: then the renderer is not even asked.
-  if (!repaint_ && screen_->Version() == drawnVersion_ && blinkOn == drawnBlink_) return;
+  if (screen_->Version() == drawnVersion_ && blinkOn == drawnBlink_) return;
   if (!force && now - lastFrame_ < kFrameMicros) return;
   const std::string bytes = renderer_.Update(*screen_, cols_, rows_, blinkOn);
   drawnVersion_ = screen_->Version();
   drawnBlink_ = blinkOn;
-  repaint_ = false;
   if (bytes.empty()) return;
   Send(bytes);
   lastFrame_ = now;
+}
+
+void TerminalHost::Redraw() {
+  drawnVersion_ = ~std::uint64_t{0};
+  Draw(true);
 }
 
 std::int64_t TerminalHost::UntilBlinkTurns(std::int64_t now) const {

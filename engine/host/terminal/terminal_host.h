@@ -53,8 +53,8 @@ class TerminalHost : public Host {
  private:
   static std::int64_t Micros();
   // Waits up to timeoutMicros (-1: no limit) for input or a signal and takes
-  // what came; keys go into `keys` when given, else they wait in the backlog.
-  void Pump(KeyboardQueue* keys, std::int64_t timeoutMicros);
+  // what came; keys wait in the backlog until delivered.
+  void Pump(std::int64_t timeoutMicros);
   void ReadInput();
   void EndOfInput();
   void HandleSignals();
@@ -65,6 +65,8 @@ class TerminalHost : public Host {
   // Brings the terminal up to date; unless forced, at most one frame per
   // kFrameMicros.
   void Draw(bool force);
+  // Draws the whole page now, changed or not.
+  void Redraw();
   // Micros until the blink phase turns, or -1 when nothing blinks.
   std::int64_t UntilBlinkTurns(std::int64_t now) const;
   void Send(std::string_view bytes);
@@ -92,7 +94,6 @@ class TerminalHost : public Host {
   // What the terminal was last brought up to.
   std::uint64_t drawnVersion_ = ~std::uint64_t{0};
   bool drawnBlink_ = false;
-  bool repaint_ = true;
   std::int64_t lastPollEnd_ = 0;
   // Keys decoded but not yet in the keyboard buffer (full, or mid-pause).
   std::deque<KeyEvent> backlog_;

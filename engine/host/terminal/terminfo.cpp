@@ -14,7 +14,6 @@ Terminfo::Terminfo(const char* term) {
   int err = 0;
   // With an error pointer given, setupterm reports instead of printing.
   if (setupterm(term, STDOUT_FILENO, &err) != 0 || err != 1) return;
-  loaded_ = true;
   term_ = cur_term;
 }
 
@@ -23,7 +22,7 @@ Terminfo::~Terminfo() {
 }
 
 std::string Terminfo::String(const char* cap) const {
-  if (!loaded_) return {};
+  if (!Loaded()) return {};
   const char* s = tigetstr(cap);
   // tigetstr gives (char*)-1 for a name that is not a string capability.
   if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return {};
@@ -31,11 +30,11 @@ std::string Terminfo::String(const char* cap) const {
 }
 
 int Terminfo::Number(const char* cap) const {
-  if (!loaded_) return -1;
+  if (!Loaded()) return -1;
   const int n = tigetnum(cap);
   return n < 0 ? -1 : n;
 }
 
-bool Terminfo::Flag(const char* cap) const { return loaded_ && tigetflag(cap) > 0; }
+bool Terminfo::Flag(const char* cap) const { return Loaded() && tigetflag(cap) > 0; }
 
 }  // namespace quorble

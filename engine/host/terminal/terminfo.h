@@ -15,7 +15,7 @@ class Terminfo {
   Terminfo(const Terminfo&) = delete;
   Terminfo& operator=(const Terminfo&) = delete;
 
-  bool Loaded() const { return loaded_; }
+  bool Loaded() const { return term_ != nullptr; }
   // A string capability ("smacs", "kf1"), or empty when absent.
   std::string String(const char* cap) const;
   // A numeric capability ("colors"), or -1 when absent.
@@ -24,7 +24,6 @@ class Terminfo {
   bool Flag(const char* cap) const;
 
  private:
-  bool loaded_ = false;
   void* term_ = nullptr;
 };
 
