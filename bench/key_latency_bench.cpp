@@ -3,7 +3,6 @@
 // back. Goal: under 5 ms. Keys come 20 ms apart, slower than the frame rate.
 #include <benchmark/benchmark.h>
 #include <poll.h>
-#include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +10,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "bench/on_pty.h"
 #include "engine/host/terminal/run_program.h"
 
 namespace quorble {
@@ -51,22 +51,12 @@ bool AwaitByte(int master, char c) {
 
 void BM_KeyToScreen(benchmark::State& state) {
   const auto wait = static_cast<Wait>(state.range(0));
-  int master = -1, slave = -1;
-  winsize size{};
-  size.ws_col = 80;
-  size.ws_row = 25;
-  if (openpty(&master, &slave, nullptr, nullptr, &size) != 0) {
+  OnPty pty;
+  if (!StartOnPty(pty, [wait] { return Echo(wait); })) {
     state.SkipWithError("no pty");
     return;
   }
-  std::fflush(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    setpgid(0, 0);
-    for (int fd : {0, 1, 2}) dup2(slave, fd);
-    close(master);
-    _exit(Echo(wait));
-  }
+  const int master = pty.Master;
   if (!AwaitByte(master, '!')) state.SkipWithError("the child did not start");
   // Bytes no escape sequence of the renderer ends with.
   const char keys[2] = {'{', '}'};
@@ -87,9 +77,9 @@ void BM_KeyToScreen(benchmark::State& state) {
   }
   state.counters["worst_ms"] = worst * 1000;
   if (write(master, "q", 1) != 1) state.SkipWithError("write");
-  waitpid(pid, nullptr, 0);
-  close(master);
-  close(slave);
+  waitpid(pty.Pid, nullptr, 0);
+  close(pty.Master);
+  close(pty.Slave);
 }
 BENCHMARK(BM_KeyToScreen)
     ->ArgName("polling")

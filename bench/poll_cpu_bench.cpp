@@ -4,7 +4,6 @@
 // wait takes 100%). The answer wait's animated form (a 15 ms pause, a cell
 // written, a key test) must keep its pace: about 15 ms a pass.
 #include <benchmark/benchmark.h>
-#include <pty.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "bench/on_pty.h"
 #include "engine/host/terminal/run_program.h"
 
 namespace quorble {
@@ -72,24 +72,16 @@ int PollingWait(Loop loop, int report) {
 void BM_PollingWaitCpu(benchmark::State& state) {
   const auto loop = static_cast<Loop>(state.range(0));
   for (auto _ : state) {
-    int master = -1, slave = -1;
-    winsize size{};
-    size.ws_col = 80;
-    size.ws_row = 25;
     int pipefd[2];
-    if (openpty(&master, &slave, nullptr, nullptr, &size) != 0 || pipe(pipefd) != 0) {
+    OnPty pty;
+    if (pipe(pipefd) != 0 || !StartOnPty(pty, [&] {
+          close(pipefd[0]);
+          return PollingWait(loop, pipefd[1]);
+        })) {
       state.SkipWithError("no pty");
       return;
     }
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-      setpgid(0, 0);
-      for (int fd : {0, 1, 2}) dup2(slave, fd);
-      close(master);
-      close(pipefd[0]);
-      _exit(PollingWait(loop, pipefd[1]));
-    }
+    const int master = pty.Master;
     close(pipefd[1]);
     // Drain the page in the background of the wait, as a terminal would.
     const auto until = std::chrono::steady_clock::now() + kWait;
@@ -107,8 +99,8 @@ void BM_PollingWaitCpu(benchmark::State& state) {
     if (write(master, "k", 1) != 1) state.SkipWithError("write");
     Measured m{};
     const bool got = read(pipefd[0], &m, sizeof m) == sizeof m;
-    waitpid(pid, nullptr, 0);
-    for (int fd : {master, slave, pipefd[0]}) close(fd);
+    waitpid(pty.Pid, nullptr, 0);
+    for (int fd : {pty.Master, pty.Slave, pipefd[0]}) close(fd);
     if (!got) {
       state.SkipWithError("no report from the child");
       return;

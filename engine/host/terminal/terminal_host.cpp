@@ -80,15 +80,6 @@ std::int64_t TerminalHost::Micros() {
 
 const termios* TerminalHost::FoundModes() const { return raw_.Active() ? &raw_.Found() : nullptr; }
 
-std::string TerminalHost::RestoreBytes() const {
-  std::string bytes = "\x1b[0m";
-  bytes += caps_.ExitAcs;
-  bytes += "\x1b[?7h";
-  if (caps_.CursorStyle) bytes += "\x1b[0 q";
-  bytes += caps_.ShowCursor;
-  return bytes;
-}
-
 void TerminalHost::Attach(const TextScreen& screen) {
   screen_ = &screen;
   Send(renderer_.Begin());

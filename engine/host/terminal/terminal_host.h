@@ -47,7 +47,7 @@ class TerminalHost : public Host {
   // For the report of a fatal fault, which cannot ask the renderer: the
   // modes as found (null when unknown) and bytes that undo the screen set-up.
   const termios* FoundModes() const;
-  std::string RestoreBytes() const;
+  std::string RestoreBytes() const { return renderer_.RestoreBytes(); }
   int InputFd() const { return in_; }
 
  private:

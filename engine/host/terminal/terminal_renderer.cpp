@@ -163,6 +163,18 @@ std::string TerminalRenderer::Update(const TextScreen& screen, int cols, int row
   return out;
 }
 
+std::string TerminalRenderer::RestoreBytes() const {
+  std::string bytes = "\x1b[0m";
+  bytes += caps_.ExitAcs;
+  bytes += "\x1b[?7h";
+  if (caps_.CursorStyle) {
+    bytes += kCsi;
+    bytes += Number(kDefaultStyle) + " q";
+  }
+  bytes += caps_.ShowCursor;
+  return bytes;
+}
+
 std::string TerminalRenderer::End(const TextScreen& screen, int cols, int rows,
                                   bool lineForPrompt) {
   std::string out = Update(screen, cols, rows, true);

@@ -38,6 +38,9 @@ class TerminalRenderer {
   // With lineForPrompt, it goes on to the start of that line, or of the next
   // one when text stands before it, for the shell's prompt.
   std::string End(const TextScreen& screen, int cols, int rows, bool lineForPrompt = true);
+  // What End gives back, whatever the terminal shows: for the report of a
+  // fatal fault, which cannot ask the renderer.
+  std::string RestoreBytes() const;
 
   // What one terminal cell shows: a code page 437 code in PC colours.
   struct Look {
