@@ -41,12 +41,16 @@ void CheckKeys(const std::vector<KeyEvent>& keys, std::size_t bytes) {
 
 const KeyTable& TableFor(unsigned which) {
   static const std::array<KeyTable, 4> tables = [] {
-    const auto none = [](const char*) { return std::string(); };
+    const auto builtin = [](TerminalFamily family) {
+      KeyTable t;
+      quorble::AddBuiltinKeys(t, family);
+      return t;
+    };
     return std::array<KeyTable, 4>{
-        quorble::BuildKeyTable(TerminalFamily::Xterm, none),
-        quorble::BuildKeyTable(TerminalFamily::Rxvt, none),
-        quorble::BuildKeyTable(TerminalFamily::Linux, none),
-        quorble::BuildKeyTable(TerminalFamily::Screen, none),
+        builtin(TerminalFamily::Xterm),
+        builtin(TerminalFamily::Rxvt),
+        builtin(TerminalFamily::Linux),
+        builtin(TerminalFamily::Screen),
     };
   }();
   return tables[which % tables.size()];

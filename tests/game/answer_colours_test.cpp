@@ -39,7 +39,7 @@ TEST_P(AnswerColours, InColourAndMonochrome) {
     rig.StartLoop();
     rig.Show(30);
     rig.host.Press(k.Key);
-    ASSERT_EQ(RunEngine([&] { rig.quiz.AnswerQuestion(); }).How, Outcome::Stopped);
+    ASSERT_EQ(rig.Answer().How, Outcome::Stopped);
     EXPECT_TRUE(TextAt(rig.S(), k.X, k.Y, k.Text, colour ? k.Colour : k.Mono))
         << (colour ? "colour" : "monochrome");
   }

@@ -17,9 +17,6 @@ class AnswerKeys : public ::testing::Test {
     rig.Show(30);
     rig.G().ChosenSlot = 0;
   }
-  Outcome Answer() {
-    return RunEngine([&] { rig.quiz.AnswerQuestion(); });
-  }
   int Sweeps() const {
     int n = 0;
     for (const auto& t : rig.host.Tones()) n += t.Hertz == 1000;
@@ -66,7 +63,7 @@ class AnswerKey : public AnswerKeys, public ::testing::WithParamInterface<KeyCas
 TEST_P(AnswerKey, JudgesTheLastKeyWaiting) {
   const KeyCase& k = GetParam();
   rig.host.PressKeys(k.Keys);
-  EXPECT_EQ(Answer().How, Outcome::Stopped);
+  EXPECT_EQ(rig.Answer().How, Outcome::Stopped);
   const TextScreen& s = rig.S();
   switch (k.Then) {
     case KeyCase::Refused:
@@ -107,7 +104,7 @@ TEST(AnswerWait, EachPassDrawsTheColourThenTheBlock) {
     constexpr std::uint32_t kSeed = 0x2468ACE1u;
     rig.con.Generator().SetSeed(kSeed);
     const std::int64_t start = rig.host.NowMicros();
-    ASSERT_EQ(RunEngine([&] { rig.quiz.AnswerQuestion(); }).How, Outcome::Stopped);
+    ASSERT_EQ(rig.Answer().How, Outcome::Stopped);
 
     RandomGenerator ref;
     ref.SetSeed(kSeed);
@@ -129,7 +126,7 @@ TEST(AnswerWait, EachPassDrawsTheColourThenTheBlock) {
 TEST_F(AnswerKeys, KeysTypedBeforeTheWaitAreNeverJudged) {
   rig.host.Type("2");
   rig.host.Press("1");
-  EXPECT_EQ(Answer().How, Outcome::Stopped);
+  EXPECT_EQ(rig.Answer().How, Outcome::Stopped);
   EXPECT_EQ(rig.G().ChosenSlot, 1);
 }
 
@@ -140,7 +137,7 @@ TEST_F(AnswerKeys, YesAtTheQuitQuestionEndsTheGame) {
     r.Show(30);
     r.host.Press("q");
     r.host.Press(yes);
-    EXPECT_EQ(RunEngine([&] { r.quiz.AnswerQuestion(); }).How, Outcome::Stopped);
+    EXPECT_EQ(r.Answer().How, Outcome::Stopped);
     EXPECT_TRUE(TextAt(r.S(), 20, 5, " You have not yet finished QUORBLEQUIZ! ", Attr(15, 4)))
         << yes;
     EXPECT_EQ(r.G().Credits, 20);
@@ -151,7 +148,7 @@ TEST_F(AnswerKeys, AnyOtherKeyTakesTheQuitQuestionAwaySilently) {
   rig.host.Press("q");
   rig.host.PressScan(scan::kF1);  // reads as 27; its 59 goes in the next discard
   rig.host.Press("2");
-  EXPECT_EQ(Answer().How, Outcome::Stopped);
+  EXPECT_EQ(rig.Answer().How, Outcome::Stopped);
   EXPECT_EQ(Sweeps(), 0);
   EXPECT_EQ(rig.G().ChosenSlot, 2);
   EXPECT_TRUE(BlankAt(rig.S(), 23, 58, 21, Attr(15, 0)));
@@ -165,7 +162,7 @@ TEST_F(AnswerKeys, ThreeAndFourOnATwoAnswerQuestionAreWrong) {
     r.StartLoop();
     r.Show(10);
     r.host.Press(key);
-    EXPECT_EQ(RunEngine([&] { r.quiz.AnswerQuestion(); }).How, Outcome::Stopped);
+    EXPECT_EQ(r.Answer().How, Outcome::Stopped);
     EXPECT_EQ(r.G().CorrectCount, 0);
     EXPECT_EQ(r.G().Credits, 19);
     EXPECT_TRUE(BlankAt(r.S(), 6, 79, key[0] == '3' ? 16 : 18, Attr(11, 0)));

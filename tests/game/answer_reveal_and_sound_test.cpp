@@ -8,10 +8,6 @@ namespace {
 
 using Tone = HeadlessHost::ToneChange;
 
-Outcome Answer(QuizRig& rig) {
-  return RunEngine([&] { rig.quiz.AnswerQuestion(); });
-}
-
 // Question 30 (right answer "Answer 30-2") answered with the key given.
 struct Turn {
   explicit Turn(RigOptions options, const char* key, bool pressContinue, bool reveal = true)
@@ -23,7 +19,7 @@ struct Turn {
     before = rig.S();
     rig.host.Press(key);
     if (pressContinue) rig.host.Press(" ");
-    outcome = Answer(rig);
+    outcome = rig.Answer();
   }
   bool RowsUnchanged(int from, int to) const {
     for (int y = from; y <= to; ++y) {
@@ -153,7 +149,7 @@ TEST(Sound, OffMeansNoToneAndNoTimeButTheStopsStill) {
     rig.host.Press("1");
     rig.host.Press(" ");
     const std::int64_t start = rig.host.NowMicros();
-    ASSERT_EQ(Answer(rig).How, Outcome::Returned);
+    ASSERT_EQ(rig.Answer().How, Outcome::Returned);
     elapsed[sound] = rig.host.NowMicros() - start;
     if (!sound) {
       ASSERT_EQ(rig.host.Tones().size(), 2u) << "the sweep's stop and the buzz's stop";

@@ -6,10 +6,6 @@
 namespace quorble::testing {
 namespace {
 
-Outcome Answer(QuizRig& rig) {
-  return RunEngine([&] { rig.quiz.AnswerQuestion(); });
-}
-
 std::string Right3(int n) {
   const std::string digits = std::to_string(n);
   return std::string(3 - digits.size(), ' ') + digits;
@@ -51,7 +47,7 @@ TEST_P(Scoring, ResultMessageCountersAndTheEnd) {
       rig.Show(30, 41);
       rig.host.Press(std::string(1, k.Key));
       if (pressContinue) rig.host.Press(" ");
-      const Outcome out = Answer(rig);
+      const Outcome out = rig.Answer();
       EXPECT_EQ(rig.G().CorrectCount, k.CorrectAfter);
       EXPECT_EQ(rig.G().Credits, k.CreditsAfter);
       if (!pressContinue) {
@@ -86,7 +82,7 @@ TEST(Scoring, RightHundredthEndsAsCompletedOnTheNextQuestion) {
   rig.Show(30, 99);
   rig.host.Press("2");
   rig.host.Press(" ");
-  EXPECT_EQ(Answer(rig).How, Outcome::Returned);
+  EXPECT_EQ(rig.Answer().How, Outcome::Returned);
   EXPECT_EQ(RunEngine([&] { rig.quiz.NextQuestion(); }).How, Outcome::Stopped);
   EXPECT_TRUE(
       TextAt(rig.S(), 15, 5, " Congratulations, you have completed QUORBLEQUIZ! ", Attr(15, 2)));
@@ -99,7 +95,7 @@ TEST(Scoring, WrongHundredthTakingTheLastCreditEndsNotCompleted) {
   rig.Show(80, 99);
   rig.host.Press("1");
   rig.host.Press(" ");
-  EXPECT_EQ(Answer(rig).How, Outcome::Stopped) << "on the end screen";
+  EXPECT_EQ(rig.Answer().How, Outcome::Stopped) << "on the end screen";
   EXPECT_EQ(rig.G().QuestionsAsked, 100);
   EXPECT_TRUE(TextAt(rig.S(), 20, 5, " You have not yet finished QUORBLEQUIZ! ", Attr(15, 4)));
   EXPECT_EQ(rig.S().Border(), 2);
@@ -133,7 +129,7 @@ TEST_P(BonusFact, CentredOnItsOwnLength) {
   rig.StartLoop();
   rig.Show(7);
   rig.host.Press("1");
-  ASSERT_EQ(Answer(rig).How, Outcome::Stopped);
+  ASSERT_EQ(rig.Answer().How, Outcome::Stopped);
   EXPECT_TRUE(TextAt(rig.S(), k.Column, 8, k.Shown, Attr(15, 4)));
   EXPECT_TRUE(BlankAt(rig.S(), 2, k.Column - 1, 8, Attr(11, 0)));
   EXPECT_EQ(rig.quiz.Bank().BonusFacts[7].View(), k.Stored);
@@ -150,12 +146,12 @@ TEST(BonusFact, NoneLeavesRowEightEmptyAndAWrongAnswerShowsNone) {
   rig.Show(7);
   rig.host.Press("1");
   rig.host.Press(" ");
-  ASSERT_EQ(Answer(rig).How, Outcome::Returned);
+  ASSERT_EQ(rig.Answer().How, Outcome::Returned);
   EXPECT_EQ(rig.G().CorrectCount, 1);
   EXPECT_TRUE(BlankAt(rig.S(), 2, 79, 8, Attr(11, 0)));
   rig.Show(8, 1);
   rig.host.Press("2");
-  ASSERT_EQ(Answer(rig).How, Outcome::Stopped);
+  ASSERT_EQ(rig.Answer().How, Outcome::Stopped);
   EXPECT_TRUE(BlankAt(rig.S(), 2, 79, 8, Attr(11, 0)));
 }
 

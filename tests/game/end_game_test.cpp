@@ -83,7 +83,7 @@ class EndScreen : public ::testing::TestWithParam<std::tuple<bool, bool>> {
       rig->Show(80, 99);
       rig->host.Press("4");
       rig->host.Press(" ");
-      ASSERT_EQ(RunEngine([&] { rig->quiz.AnswerQuestion(); }).How, Outcome::Returned);
+      ASSERT_EQ(rig->Answer().How, Outcome::Returned);
     } else {
       rig->Show(80);
       rig->host.Press("q");
@@ -173,7 +173,7 @@ TEST(EndGame, TheOrderingPageDecidesWhetherTheOtherTitlesFollow) {
     rig.host.Press("y");
     rig.host.Press(" ");
     rig.host.Press(key);
-    const Outcome out = RunEngine([&] { rig.quiz.AnswerQuestion(); });
+    const Outcome out = rig.Answer();
     ASSERT_EQ(out.How, Outcome::Exited) << key;
     EXPECT_EQ(out.Code, 0) << key;
     const bool orderingPage = key[0] == 'q';

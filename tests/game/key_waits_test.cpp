@@ -116,7 +116,7 @@ TEST_P(KeyWait, DiscardsAndReadsWhereItShould) {
   const std::int64_t start = rig.host.NowMs();
   for (const auto& [ms, key] : k.Keys) rig.host.KeyAt(start + ms, key);
 
-  const Outcome out = RunEngine([&] { rig.quiz.AnswerQuestion(); });
+  const Outcome out = rig.Answer();
   EXPECT_EQ(out.How, k.How);
   EXPECT_EQ(Clicks(rig.host.Tones()), k.Clicks);
   EXPECT_EQ(rig.G().ChosenSlot, k.ChosenSlot);

@@ -40,48 +40,6 @@ class WindowKitTest : public ::testing::Test {
     before = con.Screen();
   }
 
-  // The cells of a frame (corners, lines, blank inside) in one attribute.
-  static ::testing::AssertionResult BoxAt(const TextScreen& s, int l, int t, int r, int b,
-                                          const std::uint8_t (&chars)[6], std::uint8_t attr) {
-    for (int y = t; y <= b; ++y) {
-      for (int x = l; x <= r; ++x) {
-        std::uint8_t want = ' ';
-        const bool ex = x == l || x == r, ey = y == t || y == b;
-        if (ex && ey) {
-          want = y == t ? (x == l ? chars[0] : chars[1]) : (x == l ? chars[2] : chars[3]);
-        } else if (ey) {
-          want = chars[4];
-        } else if (ex) {
-          want = chars[5];
-        }
-        if (s.At(x, y) != Cell{want, attr}) {
-          return ::testing::AssertionFailure()
-                 << "(" << x << "," << y << ") holds " << int(s.At(x, y).Char) << "/0x" << std::hex
-                 << int(s.At(x, y).Attr) << ", wanted " << std::dec << int(want) << "/0x"
-                 << std::hex << int(attr);
-        }
-      }
-    }
-    return ::testing::AssertionSuccess();
-  }
-
-  // Every cell outside the rectangles is as before.
-  ::testing::AssertionResult UntouchedOutside(const TextScreen& s,
-                                              std::vector<WindowRect> covered) const {
-    for (int y = 1; y <= 25; ++y) {
-      for (int x = 1; x <= 80; ++x) {
-        bool in = false;
-        for (const WindowRect& c : covered) {
-          in |= x >= c.Left && x <= c.Right && y >= c.Top && y <= c.Bottom;
-        }
-        if (!in && s.At(x, y) != before.At(x, y)) {
-          return ::testing::AssertionFailure() << "(" << x << "," << y << ") changed";
-        }
-      }
-    }
-    return ::testing::AssertionSuccess();
-  }
-
   void ExpectConsoleUntouched() const {
     EXPECT_EQ(con.Screen().CursorX(), 7);
     EXPECT_EQ(con.Screen().CursorY(), 7);
@@ -89,9 +47,6 @@ class WindowKitTest : public ::testing::Test {
     EXPECT_EQ(con.Screen().Window().Left, 3);
     EXPECT_EQ(con.Screen().Window().Bottom, 24);
   }
-
-  static constexpr std::uint8_t kSingle[6] = {218, 191, 192, 217, 196, 179};
-  static constexpr std::uint8_t kDouble[6] = {201, 187, 200, 188, 205, 186};
 
   SnapshotHost host;
   Console con{host};
@@ -102,8 +57,8 @@ class WindowKitTest : public ::testing::Test {
 TEST_F(WindowKitTest, SingleFrameBoxAndItsExactRestore) {
   kit.MakeWindow(1, 23, 80, 25, 15, 4, WindowKit::kSingleFrame);
   const TextScreen& s = con.Screen();
-  EXPECT_TRUE(BoxAt(s, 1, 23, 80, 25, kSingle, Attr(15, 4)));
-  EXPECT_TRUE(UntouchedOutside(s, {{1, 23, 80, 25}})) << "nothing scrolled";
+  EXPECT_TRUE(BoxAt(s, 1, 23, 80, 25, kSingleFrameChars, Attr(15, 4)));
+  EXPECT_TRUE(SameOutside(s, before, {{1, 23, 80, 25}})) << "nothing scrolled";
   EXPECT_TRUE(host.shots.empty()) << "drawn at once, no pause";
   ExpectConsoleUntouched();
 
@@ -117,7 +72,7 @@ TEST_F(WindowKitTest, SingleFrameBoxAndItsExactRestore) {
   con.GotoXY(56, 22);
   kit.RemoveWindow();
   for (int y = 1; y <= 25; ++y) EXPECT_EQ(RowBytes(s, y), RowBytes(before, y)) << "row " << y;
-  EXPECT_TRUE(UntouchedOutside(s, {})) << "attributes too";
+  EXPECT_TRUE(SameOutside(s, before)) << "attributes too";
   EXPECT_EQ(s.CursorX(), 7);
   EXPECT_EQ(s.CursorY(), 7);
   EXPECT_EQ(s.CursorStart(), 0) << "scan lines come back with their low four bits";
@@ -137,15 +92,15 @@ TEST_F(WindowKitTest, GrowingBoxStepsFinalFrameShadowAndRestore) {
     const int l = std::max(39 - k, 10), t = std::max(11 - k, 7);
     const int r = std::min(42 + k, 70), b = std::min(14 + k, 18);
     const TextScreen& shot = host.shots[static_cast<std::size_t>(k)];
-    EXPECT_TRUE(BoxAt(shot, l, t, r, b, kDouble, Attr(0, 2))) << "step " << k;
-    EXPECT_TRUE(UntouchedOutside(shot, {{l, t, r, b}})) << "step " << k;
+    EXPECT_TRUE(BoxAt(shot, l, t, r, b, kDoubleFrameChars, Attr(0, 2))) << "step " << k;
+    EXPECT_TRUE(SameOutside(shot, before, {{l, t, r, b}})) << "step " << k;
   }
   EXPECT_EQ(host.NowMicros() - start, 29 * WindowKit::kGrowStepMs * 1000);
 
-  EXPECT_TRUE(BoxAt(s, 10, 7, 70, 18, kDouble, Attr(0, 2)));
+  EXPECT_TRUE(BoxAt(s, 10, 7, 70, 18, kDoubleFrameChars, Attr(0, 2)));
   for (int y = 8; y <= 19; ++y) EXPECT_EQ(s.At(9, y), (Cell{219, 0x08})) << "row " << y;
   for (int x = 10; x <= 68; ++x) EXPECT_EQ(s.At(x, 19), (Cell{219, 0x08})) << "column " << x;
-  EXPECT_TRUE(UntouchedOutside(s, {{10, 7, 70, 18}, {9, 8, 9, 19}, {10, 19, 68, 19}}));
+  EXPECT_TRUE(SameOutside(s, before, {{10, 7, 70, 18}, {9, 8, 9, 19}, {10, 19, 68, 19}}));
   ExpectConsoleUntouched();
 
   kit.CursorOff();
@@ -155,7 +110,7 @@ TEST_F(WindowKitTest, GrowingBoxStepsFinalFrameShadowAndRestore) {
   EXPECT_TRUE(TextAt(s, 14, 11, "1) Correct answer", Attr(15, 2)));
 
   kit.RemoveWindow();
-  EXPECT_TRUE(UntouchedOutside(s, {})) << "shadow included";
+  EXPECT_TRUE(SameOutside(s, before)) << "shadow included";
   EXPECT_EQ(s.CursorX(), 7);
   EXPECT_EQ(s.CursorY(), 7);
   EXPECT_EQ(s.CursorStart(), 0);
@@ -168,7 +123,7 @@ TEST_F(WindowKitTest, BoxesComeOffLastFirstAndFailuresAreSilent) {
   kit.MakeWindow(5, 5, 20, 26, 15, 1, WindowKit::kSingleFrame);  // off the screen
   kit.MakeWindow(5, 5, 20, 10, 15, 1, 3);                        // no such type
   EXPECT_EQ(kit.OpenWindows(), 0);
-  EXPECT_TRUE(UntouchedOutside(con.Screen(), {}));
+  EXPECT_TRUE(SameOutside(con.Screen(), before));
 
   kit.MakeWindow(5, 5, 40, 12, 15, 1, WindowKit::kSingleFrame);
   const TextScreen afterFirst = con.Screen();
@@ -177,13 +132,13 @@ TEST_F(WindowKitTest, BoxesComeOffLastFirstAndFailuresAreSilent) {
   for (int y = 1; y <= 25; ++y) EXPECT_EQ(RowBytes(con.Screen(), y), RowBytes(afterFirst, y));
   kit.RemoveWindow();
   kit.RemoveWindow();
-  EXPECT_TRUE(UntouchedOutside(con.Screen(), {}));
+  EXPECT_TRUE(SameOutside(con.Screen(), before));
 }
 
 TEST_F(WindowKitTest, WritesStopAtTheRightEdgeAndNeverScroll) {
   kit.WriteAt(75, 25, 7, 0, "ABCDEFGH");
   EXPECT_TRUE(TextAt(con.Screen(), 75, 25, "ABCDEF", Attr(7, 0)));
-  EXPECT_TRUE(UntouchedOutside(con.Screen(), {{75, 25, 80, 25}}));
+  EXPECT_TRUE(SameOutside(con.Screen(), before, {{75, 25, 80, 25}}));
   const std::string wide(90, 'w');
   kit.WriteCentered(3, 1, 3, wide);  // cut to 80, from column 0: the first is lost
   EXPECT_TRUE(TextAt(con.Screen(), 1, 3, std::string(79, 'w'), Attr(1, 3)));

@@ -28,7 +28,9 @@ constexpr std::int64_t kStart = 1'000'000;
 constexpr std::int64_t kWait = KeyDecoder::kEscapeWaitMicros;
 
 KeyTable BuiltinTable(TerminalFamily family) {
-  return BuildKeyTable(family, [](const char*) { return std::string(); });
+  KeyTable t;
+  AddBuiltinKeys(t, family);
+  return t;
 }
 
 // The keys of bytes that come in one read, followed by quiet.

@@ -23,43 +23,6 @@ Outcome ShowAll(ScreenRig& rig) {
   });
 }
 
-// A double-line frame with a blank inside, all in one attribute.
-::testing::AssertionResult FrameAt(const TextScreen& s, int l, int t, int r, int b,
-                                   std::uint8_t attr) {
-  for (int y = t; y <= b; ++y) {
-    for (int x = l; x <= r; ++x) {
-      const bool ex = x == l || x == r, ey = y == t || y == b;
-      std::uint8_t want = ' ';
-      if (ex && ey) {
-        want = y == t ? (x == l ? 201 : 187) : (x == l ? 200 : 188);
-      } else if (ey) {
-        want = 205;
-      } else if (ex) {
-        want = 186;
-      }
-      if (s.At(x, y) != Cell{want, attr}) {
-        return ::testing::AssertionFailure() << "(" << x << "," << y << ") holds "
-                                             << int{s.At(x, y).Char} << ", wanted " << int{want};
-      }
-    }
-  }
-  return ::testing::AssertionSuccess();
-}
-
-// Every cell outside the rectangle (none for an empty one) is the same on both.
-::testing::AssertionResult SameOutside(const TextScreen& a, const TextScreen& b,
-                                       WindowRect skip = {0, 0, -1, -1}) {
-  for (int y = 1; y <= 25; ++y) {
-    for (int x = 1; x <= 80; ++x) {
-      const bool in = x >= skip.Left && x <= skip.Right && y >= skip.Top && y <= skip.Bottom;
-      if (!in && a.At(x, y) != b.At(x, y)) {
-        return ::testing::AssertionFailure() << "(" << x << "," << y << ") differs";
-      }
-    }
-  }
-  return ::testing::AssertionSuccess();
-}
-
 // The instructions page as it waits for its key.
 TextScreen InstructionsPage(bool color) {
   ScreenRig rig(volume1::Profile, color);
@@ -82,7 +45,7 @@ TEST_P(AnswerMethodBox, WaitsInItsBoxWithShadow) {
   for (int x = 11; x <= 69; ++x) {
     for (int y : {9, 11, 13, 16}) frame.SetCell(x, y, Cell{' ', Attr(0, bg)});
   }
-  EXPECT_TRUE(FrameAt(frame, 10, 7, 70, 18, Attr(0, bg)));
+  EXPECT_TRUE(BoxAt(frame, 10, 7, 70, 18, kDoubleFrameChars, Attr(0, bg)));
   EXPECT_TRUE(LineAt(s, 28, 9, "CHOOSE THE ANSWER METHOD", text, 69, bg));
   EXPECT_TRUE(
       LineAt(s, 14, 11, "1) Correct answer is shown on missed questions. (Easy)", text, 69, bg));
@@ -96,7 +59,7 @@ TEST_P(AnswerMethodBox, WaitsInItsBoxWithShadow) {
   for (int x = 10; x <= 68; ++x) EXPECT_EQ(s.At(x, 19), (Cell{219, Attr(8, 0)})) << x;
   // Outside the box and its shadow the instructions stand.
   const TextScreen page = InstructionsPage(color);
-  EXPECT_TRUE(SameOutside(s, page, {9, 7, 70, 19}));
+  EXPECT_TRUE(SameOutside(s, page, {{9, 7, 70, 19}}));
   EXPECT_EQ(s.At(69, 19), page.At(69, 19));
   EXPECT_EQ(s.At(70, 19), page.At(70, 19));
   EXPECT_EQ(CursorLines(s), (std::array<int, 2>{14, 0}));
@@ -116,10 +79,10 @@ TEST(AnswerMethod, BoxGrowsFromItsCentreWithAPauseBetweenSteps) {
   while (first < shots.size() && shots[first].Screen.At(39, 11).Char != 201) ++first;
   ASSERT_LT(first, shots.size());
   const TextScreen& step1 = shots[first].Screen;
-  EXPECT_TRUE(FrameAt(step1, 39, 11, 42, 14, Attr(0, 2)));
-  EXPECT_TRUE(SameOutside(step1, InstructionsPage(true), {39, 11, 42, 14}));
+  EXPECT_TRUE(BoxAt(step1, 39, 11, 42, 14, kDoubleFrameChars, Attr(0, 2)));
+  EXPECT_TRUE(SameOutside(step1, InstructionsPage(true), {{39, 11, 42, 14}}));
   const TextScreen& step2 = shots[first + 1].Screen;
-  EXPECT_TRUE(FrameAt(step2, 38, 10, 43, 15, Attr(0, 2)));
+  EXPECT_TRUE(BoxAt(step2, 38, 10, 43, 15, kDoubleFrameChars, Attr(0, 2)));
   // Every step waits on the host; the box reaches its edges in 30 steps.
   std::size_t steps = 0;
   for (std::size_t i = first; i < shots.size() && shots[i].Ms == shots[first].Ms; ++i) ++steps;

@@ -192,7 +192,7 @@ TEST_P(OrderingPageKey, OnlyLowerCaseQEndsTheProgram) {
     EXPECT_FALSE(rig.Con().Keys().KeyWaiting());
     if (c.Ends) {
       ASSERT_EQ(out.How, Outcome::Exited);
-      EXPECT_EQ(out.ExitCode, 0);
+      EXPECT_EQ(out.Code, 0);
       EXPECT_EQ(CursorLines(s), color ? (std::array<int, 2>{7, 7}) : (std::array<int, 2>{12, 13}));
       EXPECT_TRUE(rig.Host().Tones().empty()) << "no click";
       // The page stays as it stood.

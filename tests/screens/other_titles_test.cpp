@@ -99,7 +99,7 @@ TEST_P(OtherTitlesPage, IsTheProgramsLastScreen) {
     q.ShowOtherTitlesAndExit();
   });
   ASSERT_EQ(out.How, Outcome::Exited);
-  EXPECT_EQ(out.ExitCode, 0);
+  EXPECT_EQ(out.Code, 0);
   const bool shareware = c.Profile->Edition == Edition::SharewareEdition;
   // Light grey on black throughout, blanks too.
   const std::uint8_t grey = Attr(7, 0);

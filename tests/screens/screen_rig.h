@@ -14,6 +14,7 @@
 #include "engine/game/bank_table.h"
 #include "engine/game/quiz.h"
 #include "engine/host/headless/headless_host.h"
+#include "tests/support/run_engine.h"
 #include "tests/support/screen_expect.h"
 
 namespace quorble::testing {
@@ -58,12 +59,6 @@ class ScreenHost : public HeadlessHost {
   std::vector<Shot> shots_;
 };
 
-// How a call into the engine came back.
-struct Outcome {
-  enum Kind { Returned, Stopped, Exited } How;
-  int ExitCode = -1;
-};
-
 // One program run on the headless host, stopping at the first wait for a key
 // that nothing scripted will answer, so a test can look at the screen as the
 // player sees it while the engine waits.
@@ -76,14 +71,7 @@ class ScreenRig {
   }
 
   Outcome Run(const std::function<void(Quiz&)>& routine) {
-    try {
-      routine(quiz_);
-    } catch (const HeadlessStop&) {
-      return {Outcome::Stopped};
-    } catch (const ProgramExit& e) {
-      return {Outcome::Exited, e.Code};
-    }
-    return {Outcome::Returned};
+    return RunEngine([&] { routine(quiz_); });
   }
 
   ScreenHost& Host() { return host_; }

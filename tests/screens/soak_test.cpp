@@ -111,9 +111,7 @@ class SoakGame {
     }
     // Keys typed ahead may answer the end screen before the player sees it.
     if (showing == Showing::EndScreen) watch_.EndScreen = true;
-    if (watch_.EndScreen) {
-      ASSERT_EQ(g.Points, g.CorrectCount + g.Credits);
-    } else if (g.Points != 0) {
+    if (watch_.EndScreen || g.Points != 0) {
       ASSERT_EQ(g.Points, g.CorrectCount + g.Credits);
     }
     if (showing != Showing::AnswerWait) return;

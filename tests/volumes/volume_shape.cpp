@@ -11,10 +11,6 @@ namespace {
 constexpr std::size_t kLineMax = 75;
 constexpr std::size_t kAnswerMax = 69;
 
-constexpr FieldKind kAllKinds[] = {FieldKind::Line1,   FieldKind::Line2,   FieldKind::Answer1,
-                                   FieldKind::Answer2, FieldKind::Answer3, FieldKind::Answer4,
-                                   FieldKind::Fact};
-
 bool IsAnswer(FieldKind k) {
   return k == FieldKind::Answer1 || k == FieldKind::Answer2 || k == FieldKind::Answer3 ||
          k == FieldKind::Answer4;

@@ -11,6 +11,11 @@ namespace quorble::testing {
 // A field of a question, named as the volume rows name them.
 enum class FieldKind { Line1, Line2, Answer1, Answer2, Answer3, Answer4, Fact };
 
+// Every field kind, in the order a question holds them.
+inline constexpr FieldKind kAllKinds[] = {
+    FieldKind::Line1,   FieldKind::Line2,   FieldKind::Answer1, FieldKind::Answer2,
+    FieldKind::Answer3, FieldKind::Answer4, FieldKind::Fact};
+
 struct FieldRef {
   int Question;
   FieldKind Kind;

@@ -47,9 +47,7 @@ TEST(VolumeShapeTest, Volume8SharesItsTexts) {
   std::set<std::string_view> distinct;
   int filled = 0;
   for (int q = 1; q <= 100; ++q) {
-    for (FieldKind kind :
-         {FieldKind::Line1, FieldKind::Line2, FieldKind::Answer1, FieldKind::Answer2,
-          FieldKind::Answer3, FieldKind::Answer4, FieldKind::Fact}) {
+    for (FieldKind kind : kAllKinds) {
       const std::string_view text = RawField(table, q, kind);
       if (text.empty()) continue;
       ++filled;

@@ -8,6 +8,7 @@
 #include "engine/host/headless/headless_host.h"
 #include "tests/game/support/fixture_bank.h"
 #include "tests/game/support/player_host.h"
+#include "tests/support/run_engine.h"
 
 namespace quorble::testing {
 
@@ -22,25 +23,6 @@ struct RigOptions {
   bool SoundOn = true;
   StoreOrder Order = StoreOrder::NumberOrder;
 };
-
-// How a stretch of the engine ended: it returned, it stopped at a wait for a
-// key that the script does not hold, or it ended the program.
-struct Outcome {
-  enum Kind { Returned, Stopped, Exited } How;
-  int Code = 0;
-};
-
-template <class F>
-Outcome RunEngine(F&& f) {
-  try {
-    f();
-    return {Outcome::Returned};
-  } catch (const ProgramExit& e) {
-    return {Outcome::Exited, e.Code};
-  } catch (const HeadlessStop&) {
-    return {Outcome::Stopped};
-  }
-}
 
 // One engine on the player host over the fixture bank, with the start-up
 // options already chosen, since their screen is not under test here.
@@ -76,6 +58,11 @@ class QuizRig {
     OnlyLeft(q);
     quiz.State().QuestionsAsked = static_cast<std::int16_t>(asked);
     quiz.NextQuestion();
+  }
+
+  // AnswerQuestion, and how it came back.
+  Outcome Answer() {
+    return RunEngine([&] { quiz.AnswerQuestion(); });
   }
 
   const TextScreen& S() const { return con.Screen(); }
